@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zv {
+
+// The engine's random source (xoshiro256**), seeded once per run (--seed) so a run can be replayed.
+// Integer draws are uniform with the upper bound exclusive; float draws include both bounds.
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0x5EED);
+
+    void Seed(std::uint64_t seed);
+    std::uint64_t NextU64();
+    // Uniform in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    int NextInt(int minInclusive, int maxExclusive);
+    // Uniform in [minInclusive, maxInclusive].
+    float NextFloat(float minInclusive, float maxInclusive);
+
+    // The running engine's source.
+    static int Range(int minInclusive, int maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
+    // Uniform in [0, 1].
+    static float value();
+    static void InitState(std::uint64_t seed);
+
+private:
+    std::uint64_t s_[4];
+};
+
+}  // namespace zv

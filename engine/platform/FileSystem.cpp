@@ -1,0 +1,104 @@
+#include "engine/platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+namespace zv {
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
+    throw std::runtime_error(std::string(what) + " '" + path.string() + "': " + std::strerror(error));
+}
+
+// Closes the descriptor on every path out.
+struct Fd {
+    int fd;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (f.fd < 0) Fail("Could not open", path, errno);
+    std::string data;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(f.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("Could not read", path, errno);
+        }
+        if (n == 0) return data;
+        data.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+void WriteAtomic(const std::filesystem::path& path, const char* data, size_t size) {
+    static std::atomic<unsigned> counter{0};
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) Fail("Could not create folder for", path, ec.value());
+
+    std::filesystem::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    {
+        Fd f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+        if (f.fd < 0) Fail("Could not create", temp, errno);
+        size_t written = 0;
+        while (written < size) {
+            const ssize_t n = ::write(f.fd, data + written, size - written);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const int error = errno;
+                ::unlink(temp.c_str());
+                Fail("Could not write", temp, error);
+            }
+            written += static_cast<size_t>(n);
+        }
+        if (::fsync(f.fd) != 0) {
+            const int error = errno;
+            ::unlink(temp.c_str());
+            Fail("Could not flush", temp, error);
+        }
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        Fail("Could not replace", path, error);
+    }
+    // Make the rename itself durable.
+    Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0) ::fsync(d.fd);
+}
+
+}  // namespace
+
+std::string FileSystem::ReadAllText(const std::filesystem::path& path) { return ReadAll(path); }
+
+std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::filesystem::path& path) {
+    const std::string data = ReadAll(path);
+    return {data.begin(), data.end()};
+}
+
+void FileSystem::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text) {
+    WriteAtomic(path, text.data(), text.size());
+}
+
+void FileSystem::WriteAllBytesAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool FileSystem::Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace zv

@@ -1,0 +1,12 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace game {
+
+void RegisterGameScenes(zv::SceneManager& scenes) {
+    // Until the real scenes exist, an empty scene lets the executable run.
+    scenes.Register("Empty", [](zv::Scene&) {});
+}
+
+}  // namespace game
