@@ -166,3 +166,6 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
 }
 
 }  // namespace zv
+
+// Create<>() makes a Transform by default, so users of GameObject get the complete type.
+#include "engine/core/Transform.h"
