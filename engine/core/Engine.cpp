@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 namespace zv {
 namespace {
@@ -92,6 +93,8 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames && !quitDelivered_; ++i) {
         Tick(config_.frameTime);
         if (done()) return true;
+        // Simulated frames take no real time; give worker threads a moment to finish their jobs.
+        if (tasks_.Outstanding() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
 }

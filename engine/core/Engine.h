@@ -81,7 +81,8 @@ public:
     // Headless helpers: frames of the configured frame time.
     void RunFrames(int frames);
     void RunSeconds(double seconds);
-    // Runs frames until `done` holds (checked after each frame) or maxFrames have run.
+    // Runs frames until `done` holds (checked after each frame) or maxFrames have run. While tasks
+    // are outstanding it pauses briefly between frames so worker jobs can finish.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 100000);
 
     void RequestQuit() { quitRequested_ = true; }
