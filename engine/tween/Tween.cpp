@@ -13,8 +13,16 @@
 namespace zv {
 namespace {
 
-using Vector3Getter = Vector3 (Transform::*)() const;
-using Vector3Setter = void (Transform::*)(Vector3);
+// A vector property of a transform, as its getter and setter.
+struct Property {
+    Vector3 (Transform::*get)() const;
+    void (Transform::*set)(Vector3);
+};
+constexpr Property kPosition{&Transform::position, &Transform::SetPosition};
+constexpr Property kLocalPosition{&Transform::localPosition, &Transform::SetLocalPosition};
+constexpr Property kRotation{&Transform::eulerAngles, &Transform::SetEulerAngles};
+constexpr Property kLocalRotation{&Transform::localEulerAngles, &Transform::SetLocalEulerAngles};
+constexpr Property kScale{&Transform::localScale, &Transform::SetLocalScale};
 
 TweenManager& Manager() {
     return Engine::Current().System<TweenManager>();
@@ -37,32 +45,31 @@ TweenHandle Register(std::shared_ptr<TweenCore> core) {
     return TweenHandle(std::move(core));
 }
 
-TweenHandle Property(Transform* t, Vector3Getter get, Vector3Setter set, Vector3 endValue, float duration,
-                     const char* operation) {
+TweenHandle Whole(Transform* t, Property p, Vector3 endValue, float duration, const char* operation) {
     if (!CheckTransform(t, operation)) return {};
-    return Tween::To<Vector3>([t, get] { return (t->*get)(); }, [t, set](Vector3 v) { (t->*set)(v); },
+    return Tween::To<Vector3>([t, p] { return (t->*p.get)(); }, [t, p](Vector3 v) { (t->*p.set)(v); },
                               endValue, duration)
         .SetTarget(t);
 }
 
 // One axis of a vector property; the other axes keep whatever they hold at each step.
-TweenHandle Axis(Transform* t, Vector3Getter get, Vector3Setter set, float Vector3::*axis, float endValue,
-                 float duration, const char* operation) {
+TweenHandle Axis(Transform* t, Property p, float Vector3::*axis, float endValue, float duration,
+                 const char* operation) {
     if (!CheckTransform(t, operation)) return {};
-    return Tween::To<float>([t, get, axis] { return (t->*get)().*axis; },
-                            [t, get, set, axis](float v) {
-                                Vector3 value = (t->*get)();
+    return Tween::To<float>([t, p, axis] { return (t->*p.get)().*axis; },
+                            [t, p, axis](float v) {
+                                Vector3 value = (t->*p.get)();
                                 value.*axis = v;
-                                (t->*set)(value);
+                                (t->*p.set)(value);
                             },
                             endValue, duration)
         .SetTarget(t);
 }
 
-TweenHandle PunchProperty(Transform* t, Vector3Getter get, Vector3Setter set, Vector3 punch, float duration,
-                          int vibrato, float elasticity, const char* operation) {
+TweenHandle PunchOf(Transform* t, Property p, Vector3 punch, float duration, int vibrato, float elasticity,
+                    const char* operation) {
     if (!CheckTransform(t, operation)) return {};
-    return Tween::Punch([t, get] { return (t->*get)(); }, [t, set](Vector3 v) { (t->*set)(v); }, punch,
+    return Tween::Punch([t, p] { return (t->*p.get)(); }, [t, p](Vector3 v) { (t->*p.set)(v); }, punch,
                         duration, vibrato, elasticity)
         .SetTarget(t);
 }
@@ -107,59 +114,50 @@ TweenHandle Tween::Punch(std::function<Vector3()> getter, std::function<void(Vec
                                                    CheckedDuration(duration, "Punch"), vibrato, elasticity));
 }
 
-TweenHandle Tween::Move(Transform* t, Vector3 endValue, float duration) {
-    return Property(t, &Transform::position, &Transform::SetPosition, endValue, duration, "Move");
+TweenHandle Tween::Move(Transform* t, Vector3 end, float d) {
+    return Whole(t, kPosition, end, d, "Move");
 }
-TweenHandle Tween::MoveX(Transform* t, float endValue, float duration) {
-    return Axis(t, &Transform::position, &Transform::SetPosition, &Vector3::x, endValue, duration, "MoveX");
+TweenHandle Tween::MoveX(Transform* t, float end, float d) {
+    return Axis(t, kPosition, &Vector3::x, end, d, "MoveX");
 }
-TweenHandle Tween::MoveY(Transform* t, float endValue, float duration) {
-    return Axis(t, &Transform::position, &Transform::SetPosition, &Vector3::y, endValue, duration, "MoveY");
+TweenHandle Tween::MoveY(Transform* t, float end, float d) {
+    return Axis(t, kPosition, &Vector3::y, end, d, "MoveY");
 }
-TweenHandle Tween::LocalMove(Transform* t, Vector3 endValue, float duration) {
-    return Property(t, &Transform::localPosition, &Transform::SetLocalPosition, endValue, duration,
-                    "LocalMove");
+TweenHandle Tween::LocalMove(Transform* t, Vector3 end, float d) {
+    return Whole(t, kLocalPosition, end, d, "LocalMove");
 }
-TweenHandle Tween::LocalMoveX(Transform* t, float endValue, float duration) {
-    return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::x, endValue, duration,
-                "LocalMoveX");
+TweenHandle Tween::LocalMoveX(Transform* t, float end, float d) {
+    return Axis(t, kLocalPosition, &Vector3::x, end, d, "LocalMoveX");
 }
-TweenHandle Tween::LocalMoveY(Transform* t, float endValue, float duration) {
-    return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::y, endValue, duration,
-                "LocalMoveY");
+TweenHandle Tween::LocalMoveY(Transform* t, float end, float d) {
+    return Axis(t, kLocalPosition, &Vector3::y, end, d, "LocalMoveY");
 }
-TweenHandle Tween::Rotate(Transform* t, Vector3 endValue, float duration) {
-    return Property(t, &Transform::eulerAngles, &Transform::SetEulerAngles, endValue, duration, "Rotate");
+TweenHandle Tween::Rotate(Transform* t, Vector3 end, float d) {
+    return Whole(t, kRotation, end, d, "Rotate");
 }
-TweenHandle Tween::LocalRotate(Transform* t, Vector3 endValue, float duration) {
-    return Property(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, endValue, duration,
-                    "LocalRotate");
+TweenHandle Tween::LocalRotate(Transform* t, Vector3 end, float d) {
+    return Whole(t, kLocalRotation, end, d, "LocalRotate");
 }
-TweenHandle Tween::Scale(Transform* t, Vector3 endValue, float duration) {
-    return Property(t, &Transform::localScale, &Transform::SetLocalScale, endValue, duration, "Scale");
+TweenHandle Tween::Scale(Transform* t, Vector3 end, float d) {
+    return Whole(t, kScale, end, d, "Scale");
 }
-TweenHandle Tween::Scale(Transform* t, float endValue, float duration) {
-    return Scale(t, Vector3{endValue, endValue, endValue}, duration);
+TweenHandle Tween::Scale(Transform* t, float end, float d) {
+    return Scale(t, Vector3{end, end, end}, d);
 }
-TweenHandle Tween::ScaleX(Transform* t, float endValue, float duration) {
-    return Axis(t, &Transform::localScale, &Transform::SetLocalScale, &Vector3::x, endValue, duration,
-                "ScaleX");
+TweenHandle Tween::ScaleX(Transform* t, float end, float d) {
+    return Axis(t, kScale, &Vector3::x, end, d, "ScaleX");
 }
-TweenHandle Tween::ScaleY(Transform* t, float endValue, float duration) {
-    return Axis(t, &Transform::localScale, &Transform::SetLocalScale, &Vector3::y, endValue, duration,
-                "ScaleY");
+TweenHandle Tween::ScaleY(Transform* t, float end, float d) {
+    return Axis(t, kScale, &Vector3::y, end, d, "ScaleY");
 }
-TweenHandle Tween::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return PunchProperty(t, &Transform::localPosition, &Transform::SetLocalPosition, punch, duration, vibrato,
-                         elasticity, "PunchPosition");
+TweenHandle Tween::PunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+    return PunchOf(t, kLocalPosition, punch, d, vibrato, elasticity, "PunchPosition");
 }
-TweenHandle Tween::PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return PunchProperty(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, punch, duration,
-                         vibrato, elasticity, "PunchRotation");
+TweenHandle Tween::PunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+    return PunchOf(t, kLocalRotation, punch, d, vibrato, elasticity, "PunchRotation");
 }
-TweenHandle Tween::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return PunchProperty(t, &Transform::localScale, &Transform::SetLocalScale, punch, duration, vibrato,
-                         elasticity, "PunchScale");
+TweenHandle Tween::PunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+    return PunchOf(t, kScale, punch, d, vibrato, elasticity, "PunchScale");
 }
 
 int Tween::Kill(const Object* target, bool complete) {

@@ -95,24 +95,23 @@ TweenHandle& TweenHandle::SetLink(GameObject* link) {
     return *this;
 }
 
+TweenHandle& TweenHandle::SetCallback(std::function<void()> TweenCallbacks::*slot,
+                                      std::function<void()> callback) {
+    if (TweenCore* core = Live()) core->callbacks.*slot = std::move(callback);
+    return *this;
+}
+
 TweenHandle& TweenHandle::OnStart(std::function<void()> callback) {
-    if (TweenCore* core = Live()) core->callbacks.onStart = std::move(callback);
-    return *this;
+    return SetCallback(&TweenCallbacks::onStart, std::move(callback));
 }
-
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
-    if (TweenCore* core = Live()) core->callbacks.onUpdate = std::move(callback);
-    return *this;
+    return SetCallback(&TweenCallbacks::onUpdate, std::move(callback));
 }
-
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (TweenCore* core = Live()) core->callbacks.onComplete = std::move(callback);
-    return *this;
+    return SetCallback(&TweenCallbacks::onComplete, std::move(callback));
 }
-
 TweenHandle& TweenHandle::OnKill(std::function<void()> callback) {
-    if (TweenCore* core = Live()) core->callbacks.onKill = std::move(callback);
-    return *this;
+    return SetCallback(&TweenCallbacks::onKill, std::move(callback));
 }
 
 }  // namespace zv

@@ -11,6 +11,7 @@ namespace zv {
 class GameObject;
 class Object;
 class TweenCore;
+struct TweenCallbacks;
 
 // A handle to a tween or a sequence; it may be empty. Copies are cheap and refer to the same tween.
 // It shares the tween's state, so once the tween has completed or been killed it reads as not
@@ -63,6 +64,7 @@ private:
     // The core when it is alive; also refuses, with a warning, control of a tween in a sequence.
     TweenCore* Live() const;
     TweenCore* Controllable(const char* operation) const;
+    TweenHandle& SetCallback(std::function<void()> TweenCallbacks::*slot, std::function<void()> callback);
 
     std::shared_ptr<TweenCore> core_;
 };
