@@ -29,6 +29,12 @@ void SafeCall(Component& c, const char* callback, Fn&& fn) {
     }
 }
 
+// Index loop: a system may be made inside another system's callback (a first tween started from a
+// collision callback), and appending it must not invalidate the loop.
+void CallSystems(const std::vector<std::unique_ptr<EngineSystem>>& systems, void (EngineSystem::*callback)()) {
+    for (size_t i = 0; i < systems.size(); ++i) (systems[i].get()->*callback)();
+}
+
 std::uint64_t FreshSeed() { return (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}(); }
 
 }  // namespace
@@ -58,27 +64,27 @@ bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::Tick(double realSeconds) {
     const int fixedSteps = time_.BeginFrame(realSeconds);
-    for (auto& s : systems_) s->OnInput();
+    CallSystems(systems_, &EngineSystem::OnInput);
     RunStarts();  // components enabled last frame start before their first FixedUpdate
     for (int i = 0; i < fixedSteps; ++i) {
         time_.BeginFixedStep();
         ForFrameList(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-        for (auto& s : systems_) s->OnFixedStep();
+        CallSystems(systems_, &EngineSystem::OnFixedStep);
     }
     time_.EndFixedSteps();
     RunStarts();
     ForFrameList(Component::kUpdate, [](Component& c) { c.Update(); });
     routines_.Tick();
     tasks_.RunContinuations();
-    for (auto& s : systems_) s->OnAnimate();
+    CallSystems(systems_, &EngineSystem::OnAnimate);
     ForFrameList(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
-    for (auto& s : systems_) s->OnRender();
+    CallSystems(systems_, &EngineSystem::OnRender);
 
     ProcessDestroys();
     if (quitRequested_ && !quitDelivered_) DeliverQuit();
     if (!quitDelivered_) scenes_.ApplyPendingLoad();
     CompactFrameList();
-    for (auto& s : systems_) s->OnEndOfFrame();
+    CallSystems(systems_, &EngineSystem::OnEndOfFrame);
 }
 
 void Engine::RunFrames(int frames) {
