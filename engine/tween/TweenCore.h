@@ -13,7 +13,8 @@ struct TweenCallbacks {
     std::function<void()> onStart;     // once, when it starts playing (after its delay)
     std::function<void()> onUpdate;    // after every step that applied a value
     std::function<void()> onComplete;  // when it reaches its end (in a sequence: each time it passes it)
-    std::function<void()> onKill;      // when it ends by completion or Kill, not when its target goes
+    std::function<void()> onKill;      // when it ends by completion or Kill; not when its target goes
+                                       // or the engine shuts down
 };
 
 // The timeline shared by value tweens and sequences: delay, loops, play and pause, callbacks,
