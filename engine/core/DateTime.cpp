@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 
@@ -41,6 +42,9 @@ Civil CivilFromDays(std::int64_t z) {
 }
 
 Civil CivilOf(std::int64_t ticks) { return CivilFromDays(ticks / TimeSpan::TicksPerDay - kDaysTo1970); }
+
+// Conversions that leave the calendar range stop at its ends, as the round-trip readers expect.
+std::int64_t ClampTicks(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxValue().Ticks()); }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -147,12 +151,12 @@ DateTime DateTime::AddMonths(int months) const {
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
-    return FromTicks(LocalToUtc(ticks_), DateTimeKind::Utc);
+    return FromTicks(ClampTicks(LocalToUtc(ticks_)), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
-    return FromTicks(ticks_ + OffsetAtUtc(ticks_), DateTimeKind::Local);
+    return FromTicks(ClampTicks(ticks_ + OffsetAtUtc(ticks_)), DateTimeKind::Local);
 }
 
 TimeSpan DateTime::UtcOffset() const {
@@ -218,8 +222,9 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view s) {
     if (!ReadDigits(s, pos, 2, oh)) return std::nullopt;
     if (pos < s.size() && s[pos] == ':') ++pos;
     if (!ReadDigits(s, pos, 2, om) || pos != s.size() || oh > 14 || om > 59) return std::nullopt;
+    // Near the ends of the calendar the instant may lie outside it; the local value is clamped.
     const std::int64_t utc = local.ticks_ - sign * (oh * TimeSpan::TicksPerHour + om * TimeSpan::TicksPerMinute);
-    return FromTicks(utc, DateTimeKind::Utc).ToLocalTime();
+    return FromTicks(ClampTicks(utc + OffsetAtUtc(ClampTicks(utc))), DateTimeKind::Local);
 }
 
 }  // namespace zv

@@ -10,13 +10,15 @@
 namespace zv {
 
 class TaskScheduler;
+class WorkerLane;
 
 namespace detail {
 
 // Reports an exception that no one will ever observe (a forgotten task failed).
 void ReportUnobservedTaskException(std::exception_ptr exception);
-// Hands work to a worker thread and the continuation back to the main thread.
-void SubmitTaskWork(std::function<void()> work, std::coroutine_handle<> continuation);
+// Hands work to a worker thread (through `lane` when given) and the continuation back to the main
+// thread.
+void SubmitTaskWork(std::function<void()> work, std::coroutine_handle<> continuation, WorkerLane* lane = nullptr);
 
 struct TaskPromiseBase {
     std::coroutine_handle<> continuation;
@@ -127,38 +129,49 @@ private:
     Handle handle_;
 };
 
+namespace detail {
+
+// Runs fn on a worker thread (one at a time with the other jobs of `lane`, when given) and resumes
+// the awaiting coroutine on the main thread with fn's result or exception.
+template <typename Fn>
+struct WorkerAwaiter {
+    using R = std::invoke_result_t<Fn>;
+
+    Fn fn;
+    WorkerLane* lane = nullptr;
+    std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> result{};
+    std::exception_ptr exception;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) {
+        SubmitTaskWork(
+            [this] {
+                try {
+                    if constexpr (std::is_void_v<R>) {
+                        fn();
+                    } else {
+                        result.emplace(fn());
+                    }
+                } catch (...) {
+                    exception = std::current_exception();
+                }
+            },
+            h, lane);
+    }
+    R await_resume() {
+        if (exception) std::rethrow_exception(exception);
+        if constexpr (!std::is_void_v<R>) return std::move(*result);
+    }
+};
+
+}  // namespace detail
+
 // co_await RunOnWorker(fn): runs fn on a worker thread and continues on the main thread with its
-// result (or its exception).
+// result (or its exception). g++ 12 destroys a lambda temporary inside a co_await expression twice:
+// name the lambda first and pass it with std::move when it captures anything with a destructor.
 template <typename Fn>
 auto RunOnWorker(Fn fn) {
-    using R = std::invoke_result_t<Fn>;
-    struct Awaiter {
-        Fn fn;
-        std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> result{};
-        std::exception_ptr exception;
-
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) {
-            detail::SubmitTaskWork(
-                [this] {
-                    try {
-                        if constexpr (std::is_void_v<R>) {
-                            fn();
-                        } else {
-                            result.emplace(fn());
-                        }
-                    } catch (...) {
-                        exception = std::current_exception();
-                    }
-                },
-                h);
-        }
-        R await_resume() {
-            if (exception) std::rethrow_exception(exception);
-            if constexpr (!std::is_void_v<R>) return std::move(*result);
-        }
-    };
-    return Awaiter{std::move(fn)};
+    return detail::WorkerAwaiter<Fn>{std::move(fn)};
 }
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
+#include "engine/core/WorkerLane.h"
 
 #include <chrono>
 #include <thread>
@@ -53,13 +54,18 @@ void ReportUnobservedTaskException(std::exception_ptr exception) {
     }
 }
 
-void SubmitTaskWork(std::function<void()> work, std::coroutine_handle<> continuation) {
+void SubmitTaskWork(std::function<void()> work, std::coroutine_handle<> continuation, WorkerLane* lane) {
     TaskScheduler& tasks = Engine::Current().Tasks();
     MainThreadQueue* queue = &tasks.MainThread();
-    tasks.Workers().Submit([work = std::move(work), continuation, queue] {
+    auto job = [work = std::move(work), continuation, queue] {
         work();
         queue->Post([continuation] { continuation.resume(); });
-    });
+    };
+    if (lane != nullptr) {
+        lane->Submit(std::move(job));
+    } else {
+        tasks.Workers().Submit(std::move(job));
+    }
 }
 
 }  // namespace detail

@@ -51,6 +51,19 @@ TEST_F(DateTimeTest, ForeignOffsetBecomesTheSameInstantInLocalTime) {
     EXPECT_EQ(parsed->ToRoundTripString(), "2024-03-06T12:00:00+03:00");
 }
 
+TEST_F(DateTimeTest, OffsetsThatLeaveTheCalendarClampToItsEnds) {
+    const auto first = DateTime::ParseRoundTrip("0001-01-01T00:00:00+05:00");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Ticks(), 0);
+    EXPECT_EQ(first->Kind(), DateTimeKind::Local);
+    const auto last = DateTime::ParseRoundTrip("9999-12-31T23:59:59.9999999-05:00");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Ticks(), DateTime::MaxValue().Ticks());
+    EXPECT_EQ(DateTime::FromTicks(DateTime::MaxValue().Ticks(), DateTimeKind::Utc).ToLocalTime().Ticks(),
+              DateTime::MaxValue().Ticks());
+    EXPECT_EQ(DateTime::FromTicks(0, DateTimeKind::Local).ToUniversalTime().Ticks(), 0);
+}
+
 TEST_F(DateTimeTest, RejectsMalformedText) {
     for (const char* bad : {"", "2024-3-06", "2024-02-30T00:00:00", "2024-03-06T25:00:00", "2024-03-06T10:00:00+",
                             "2024-03-06T10:00:00.Z", "yesterday", "2024-03-06T10:00:00Zjunk"}) {

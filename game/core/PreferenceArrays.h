@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Packs a bool array or a text array into one preference-store text value and back.
+// Bool arrays: Base64 of [2, count (int32, little-endian), flags packed eight to a byte, bit 0
+// first]. Text arrays: Base64 of [3, length of each entry in characters], then "|", then the
+// entries one after another. Damaged or foreign values log an error and read as empty arrays;
+// text that is not Base64 at all throws std::invalid_argument to the caller.
+class PreferenceArrays {
+public:
+    static void SetBoolArray(const std::string& key, const std::vector<bool>& array);
+    static std::vector<bool> GetBoolArray(const std::string& key);
+
+    // Stores nothing (and logs why) when an entry is absent or longer than 255 characters.
+    static void SetStringArray(const std::string& key, const std::vector<std::optional<std::string>>& array);
+    static void SetStringArray(const std::string& key, const std::vector<std::string>& array);
+    static std::vector<std::string> GetStringArray(const std::string& key);
+
+    static constexpr size_t kMaxEntryLength = 255;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The system record kept in "game_system_data.json": the daily-reward calendar's state and
+// reserved counters that are carried through unchanged. Member order is the file's order.
+struct SaveData {
+    std::int32_t SkipAdsTicket = 0;
+    std::int32_t Bread = 0;
+    std::int32_t King = 0;
+    std::int32_t Friends = 0;
+    std::int32_t CurrentDayIndex = 0;  // the next daily reward to collect, from 0
+    std::optional<zv::DateTime> LastCollectionDate;
+    std::int32_t RewardPending = 0;  // 1 from building the reward panel until collection
+    std::int32_t IsFirstIniNicknameAndAge = 0;
+    std::int32_t BreadClicksCount = 0;
+    std::int32_t BackToMenuCount = 0;
+    std::int32_t RepeatGameCount = 0;
+    std::int32_t GameStartCounter = 0;
+    std::int32_t FirstTimeDailyReward = 0;
+    std::int32_t WasPlayerProfileMenuFirstTimeOpened = 0;
+    std::int32_t WasShopMenuFirstTimeOpened = 0;
+    std::int32_t WasFightersMenuFirstTimeOpened = 0;
+    zv::DateTime TimeWhenLostFocus;
+
+    // Indented JSON (two spaces), dates in the ISO 8601 round-trip form, no BOM.
+    std::string ToJson() const;
+    // nullopt when the text holds no record (empty, white space, or null); throws when it is not
+    // a JSON object of this shape.
+    static std::optional<SaveData> FromJson(std::string_view text);
+
+    bool operator==(const SaveData&) const = default;
+};
