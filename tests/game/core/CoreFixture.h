@@ -55,10 +55,9 @@ public:
     }
     GameCore* AddGameCore() { return zv::GameObject::Create("GameCore")->AddComponent<GameCore>(); }
 
-    // Runs frames until every pending worker job and continuation has finished.
-    void Settle() {
-        EXPECT_TRUE(engine().RunUntil([this] { return engine().Tasks().Outstanding() == 0; }, 5000));
-    }
+    // Waits (in real time, without running frames) until every pending worker job and
+    // continuation has finished, so no timed save can happen meanwhile.
+    void Settle() { EXPECT_TRUE(engine().Tasks().Drain(5.0)); }
     // A pause (which saves) and the return from it, then the writes finished.
     void PauseAndSettle() {
         engine().SetPaused(true);
