@@ -52,25 +52,31 @@ void FillProfile(DataService& s) {
     s.SetAge(1);
 }
 
+// An engine on a fresh folder with a loaded profile whose every counter is set.
+struct FilledProfile {
+    explicit FilledProfile(const char* folderName)
+        : folder(folderName),
+          engine(zv::EngineConfig{.seed = 1, .dataDir = folder.path}),
+          service(AddService()) {
+        engine.RunUntil([this] { return service->IsLoaded(); });
+        FillProfile(*service);
+    }
+    BenchFolder folder;
+    zv::Engine engine;
+    DataService* service;
+};
+
 void BM_ProfileSnapshot(benchmark::State& state) {
-    BenchFolder folder("zv-bench-profile-snapshot");
-    zv::Engine engine(zv::EngineConfig{.seed = 1, .dataDir = folder.path});
-    DataService* service = AddService();
-    engine.RunUntil([service] { return service->IsLoaded(); });
-    FillProfile(*service);
-    for (auto _ : state) benchmark::DoNotOptimize(service->CreateSaveData());
+    FilledProfile profile("zv-bench-profile-snapshot");
+    for (auto _ : state) benchmark::DoNotOptimize(profile.service->CreateSaveData());
 }
 BENCHMARK(BM_ProfileSnapshot)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileSnapshotAndSerialise(benchmark::State& state) {
-    BenchFolder folder("zv-bench-profile-serialise");
-    zv::Engine engine(zv::EngineConfig{.seed = 1, .dataDir = folder.path});
-    DataService* service = AddService();
-    engine.RunUntil([service] { return service->IsLoaded(); });
-    FillProfile(*service);
+    FilledProfile profile("zv-bench-profile-serialise");
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = service->CreateSaveData().ToJson();
+        const std::string text = profile.service->CreateSaveData().ToJson();
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -81,16 +87,12 @@ BENCHMARK(BM_ProfileSnapshotAndSerialise)->Unit(benchmark::kMicrosecond);
 // From the frame in which the component starts until IsLoaded: the worker reads the file, the
 // main thread parses and applies it. Frames are ticked back to back, as fast as they go.
 void BM_ProfileLoadFromFile(benchmark::State& state) {
-    BenchFolder folder("zv-bench-profile-load");
-    zv::Engine engine(zv::EngineConfig{.seed = 1, .dataDir = folder.path});
-    {
-        DataService* first = AddService();
-        engine.RunUntil([first] { return first->IsLoaded(); });
-        FillProfile(*first);
-        Utf8BomFile::Write(folder.path / DataService::SaveFileName, first->CreateSaveData().ToJson());
-        zv::Object::Destroy(first->gameObject());
-        engine.RunFrames(1);
-    }
+    FilledProfile profile("zv-bench-profile-load");
+    zv::Engine& engine = profile.engine;
+    Utf8BomFile::Write(profile.folder.path / DataService::SaveFileName,
+                       profile.service->CreateSaveData().ToJson());
+    zv::Object::Destroy(profile.service->gameObject());
+    engine.RunFrames(1);
     double frames = 0;
     for (auto _ : state) {
         state.PauseTiming();

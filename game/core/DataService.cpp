@@ -233,54 +233,76 @@ void DataService::MarkDirty() {
     if (_isLoaded) _isDirty = true;
 }
 
+void DataService::Increase(std::int32_t SaveUserData::*member, std::int32_t by) {
+    _profile.*member = Plus(_profile.*member, by);
+    MarkDirty();
+}
+
+void DataService::Decrease(std::int32_t SaveUserData::*member, std::int32_t by) {
+    _profile.*member = Minus(_profile.*member, by);
+    MarkDirty();
+}
+
+void DataService::Assign(std::int32_t SaveUserData::*member, std::int32_t value) {
+    _profile.*member = value;
+    MarkDirty();
+}
+
+void DataService::AssignIfChanged(std::int32_t SaveUserData::*member, std::int32_t value) {
+    if (_profile.*member != value) Assign(member, value);
+}
+
 void DataService::AddGems(std::int32_t value) {
-    _profile.Gems = Plus(_profile.Gems, value);
-    MarkDirty();
+    Increase(&SaveUserData::Gems, value);
 }
-
 void DataService::RemoveGems(std::int32_t value) {
-    _profile.Gems = Minus(_profile.Gems, value);
-    MarkDirty();
+    Decrease(&SaveUserData::Gems, value);
 }
-
 void DataService::AddCoins(std::int32_t value) {
-    _profile.Coins = Plus(_profile.Coins, value);
-    MarkDirty();
+    Increase(&SaveUserData::Coins, value);
 }
-
 void DataService::RemoveCoins(std::int32_t value) {
-    _profile.Coins = Minus(_profile.Coins, value);
-    MarkDirty();
+    Decrease(&SaveUserData::Coins, value);
 }
-
 void DataService::AddNoAdsTickets(std::int32_t value) {
-    _profile.NoAdsTickets = Plus(_profile.NoAdsTickets, value);
-    MarkDirty();
+    Increase(&SaveUserData::NoAdsTickets, value);
 }
-
 void DataService::RemoveNoAdsTickets(std::int32_t value) {
-    _profile.NoAdsTickets = Minus(_profile.NoAdsTickets, value);
-    MarkDirty();
+    Decrease(&SaveUserData::NoAdsTickets, value);
 }
-
 void DataService::AddTotalNumberOfGems(std::int32_t value) {
-    _profile.TotalNumberOfGems = Plus(_profile.TotalNumberOfGems, value);
-    MarkDirty();
+    Increase(&SaveUserData::TotalNumberOfGems, value);
 }
-
 void DataService::AddTotalNumberOfCoins(std::int32_t value) {
-    _profile.TotalNumberOfCoins = Plus(_profile.TotalNumberOfCoins, value);
-    MarkDirty();
+    Increase(&SaveUserData::TotalNumberOfCoins, value);
 }
-
 void DataService::AddTotalNumberOfOpenCases(std::int32_t value) {
-    _profile.TotalNumberOfOpenCases = Plus(_profile.TotalNumberOfOpenCases, value);
-    MarkDirty();
+    Increase(&SaveUserData::TotalNumberOfOpenCases, value);
+}
+void DataService::AddNumberOfAdsViewed(std::int32_t value) {
+    Increase(&SaveUserData::NumberOfAdsViewed, value);
+}
+void DataService::SetCurrentBrawler(std::int32_t value) {
+    AssignIfChanged(&SaveUserData::CurrentBrawler, value);
+}
+void DataService::ChangeTotalNumberOfFighters(std::int32_t value) {
+    AssignIfChanged(&SaveUserData::TotalNumberOfFighters, value);
+}
+void DataService::SetAge(std::int32_t age) {
+    AssignIfChanged(&SaveUserData::Age, age);
+}
+void DataService::SetEnteredShop(std::int32_t id) {
+    Assign(&SaveUserData::HasEnteredShop, id);
+}
+void DataService::SelectAvatar(std::int32_t id) {
+    Assign(&SaveUserData::SelectedAvatar, id);
+}
+void DataService::SetAuthorization(std::int32_t id) {
+    Assign(&SaveUserData::Authorization, id);
 }
 
-void DataService::AddNumberOfAdsViewed(std::int32_t value) {
-    _profile.NumberOfAdsViewed = Plus(_profile.NumberOfAdsViewed, value);
-    MarkDirty();
+void DataService::ChangeZorbPassLevel(std::int32_t level) {
+    if (_profile.ZorbPassLevel != kMaxZorbPassLevel) Assign(&SaveUserData::ZorbPassLevel, level);
 }
 
 void DataService::AddViewedAds(std::int32_t adsId, std::int32_t value) {
@@ -301,47 +323,8 @@ void DataService::SetBrawlersArray(std::int32_t id, bool isAble) {
     MarkDirty();
 }
 
-void DataService::SetCurrentBrawler(std::int32_t value) {
-    if (_profile.CurrentBrawler == value) return;
-    _profile.CurrentBrawler = value;
-    MarkDirty();
-}
-
-void DataService::ChangeTotalNumberOfFighters(std::int32_t value) {
-    if (_profile.TotalNumberOfFighters == value) return;
-    _profile.TotalNumberOfFighters = value;
-    MarkDirty();
-}
-
-void DataService::SetAge(std::int32_t age) {
-    if (_profile.Age == age) return;
-    _profile.Age = age;
-    MarkDirty();
-}
-
-void DataService::ChangeZorbPassLevel(std::int32_t level) {
-    if (_profile.ZorbPassLevel == kMaxZorbPassLevel) return;
-    _profile.ZorbPassLevel = level;
-    MarkDirty();
-}
-
-void DataService::SetEnteredShop(std::int32_t id) {
-    _profile.HasEnteredShop = id;
-    MarkDirty();
-}
-
-void DataService::SelectAvatar(std::int32_t id) {
-    _profile.SelectedAvatar = id;
-    MarkDirty();
-}
-
 void DataService::SetNickname(std::string nickname) {
     _profile.Nickname = std::move(nickname);
-    MarkDirty();
-}
-
-void DataService::SetAuthorization(std::int32_t id) {
-    _profile.Authorization = id;
     MarkDirty();
 }
 

@@ -95,6 +95,11 @@ private:
     void LoadFromPreferences();
     void LoadLegacyBrawlers();
     static void DeleteLegacyPreferenceData();
+    // The shared bodies of the int operations; each marks the profile dirty once it is loaded.
+    void Increase(std::int32_t SaveUserData::*member, std::int32_t by);
+    void Decrease(std::int32_t SaveUserData::*member, std::int32_t by);
+    void Assign(std::int32_t SaveUserData::*member, std::int32_t value);
+    void AssignIfChanged(std::int32_t SaveUserData::*member, std::int32_t value);
     // Checks an index from a caller; logs and refuses one outside [0, size).
     static bool IsValidIndex(const char* operation, std::int32_t index, size_t size);
 

@@ -72,14 +72,20 @@ void SystemStep(SaveData& d) {
     }
 }
 
-// The step the profile file holds (0 when there is none); fails the test when it is not whole.
+// The record a save file holds; an absent file is fine (nothing saved yet), a file without a
+// record is a failure.
+template <typename Record>
+std::optional<Record> ReadRecord(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    std::optional<Record> record = Record::FromJson(Utf8BomFile::Read(file));
+    if (!record) ADD_FAILURE() << file << " holds no record";
+    return record;
+}
+
+// The step the profile file holds (0 when there is none), checking that it is one whole step.
 int CheckProfile(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) return 0;
-    const std::optional<SaveUserData> d = SaveUserData::FromJson(Utf8BomFile::Read(file));
-    if (!d) {
-        ADD_FAILURE() << "profile file holds no record";
-        return -1;
-    }
+    const std::optional<SaveUserData> d = ReadRecord<SaveUserData>(file);
+    if (!d) return 0;
     const int n = d->Gems;
     EXPECT_EQ(d->Coins, 2 * n);
     EXPECT_EQ(d->TotalNumberOfOpenCases, 3 * n);
@@ -95,12 +101,8 @@ int CheckProfile(const std::filesystem::path& file) {
 }
 
 int CheckSystem(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) return 0;
-    const std::optional<SaveData> d = SaveData::FromJson(Utf8BomFile::Read(file));
-    if (!d) {
-        ADD_FAILURE() << "system file holds no record";
-        return -1;
-    }
+    const std::optional<SaveData> d = ReadRecord<SaveData>(file);
+    if (!d) return 0;
     const int n = d->CurrentDayIndex;
     EXPECT_EQ(d->Bread, 2 * n);
     EXPECT_EQ(d->LastCollectionDate, CollectedAt(n));
