@@ -144,6 +144,18 @@ TEST_F(DataServiceSaveTest, DirtyProfileIsSavedEveryFewSecondsOfRealTime) {
     EXPECT_FALSE(FileExists(kProfileFile));
 }
 
+// A nickname cut in the middle of a letter must not make every later save fail.
+TEST_F(DataServiceSaveTest, NicknameThatIsNotUtf8IsSavedWithAReplacementCharacter) {
+    DataService* s = LoadedDataService();
+    s->SetNickname("Зорб\xD0");
+    s->AddGems(2);
+    zv::LogCapture log;
+    PauseAndSettle();
+    EXPECT_FALSE(log.Contains(zv::LogLevel::Error, "Error saving save file"));
+    EXPECT_EQ(SavedProfile()["Nickname"], "Зорб\uFFFD");
+    EXPECT_EQ(SavedProfile()["Gems"], 2);
+}
+
 TEST_F(DataServiceSaveTest, SavedProfileLoadsBackInTheNextRun) {
     DataService* s = LoadedDataService(3);
     s->SetBrawlersArray(2, true);
