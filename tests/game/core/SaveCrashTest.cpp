@@ -110,6 +110,8 @@ int CheckSystem(const std::filesystem::path& file) {
 }
 
 TEST(SaveCrash, KilledAtRandomMomentsLeavesOnlyWholeSavedStates) {
+    // fork() copies only the calling thread: no engine (and so no worker) may be alive here.
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}), 1);
     zv::test::TempDir dir;
     std::mt19937 random(20240306);
     std::uniform_int_distribution<int> delayMs(5, 80);
