@@ -46,6 +46,13 @@ Engine::Engine(EngineConfig config)
       previous_(current) {
     current = this;
     if (config_.now) clock_.SetFixed(*config_.now);
+    // Systems hear scene loads and unloads (index loops, as in CallSystems).
+    scenes_.sceneLoaded.Add([this](Scene& scene) {
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded(scene);
+    });
+    scenes_.sceneUnloaded.Add([this](Scene& scene) {
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloaded(scene);
+    });
 }
 
 Engine::~Engine() {
