@@ -23,14 +23,14 @@ void SortHits(std::vector<RaycastHit2D>& hits, bool all) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
     });
-    if (!all && hits.size() > 1) hits.resize(1);
+    if (!all && hits.size() > 1) hits.erase(hits.begin() + 1, hits.end());
 }
 
 void SortColliders(std::vector<Collider2D*>& found, bool all) {
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
         return a->GetInstanceID() < b->GetInstanceID();
     });
-    if (!all && found.size() > 1) found.resize(1);
+    if (!all && found.size() > 1) found.erase(found.begin() + 1, found.end());
 }
 
 bool ValidSize(Vector2 size, const char* operation) {

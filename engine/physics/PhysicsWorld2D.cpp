@@ -236,15 +236,17 @@ void PhysicsWorld2D::WakeTouching(b2Fixture& fixture) {
 void PhysicsWorld2D::SyncBodies(float dt) {
     for (Rigidbody2D* rb : bodies_) {
         if (rb->body_ == nullptr) continue;
-        if (rb->SyncFromTransform()) {
-            // The object's scale may have changed with its pose.
-            for (Collider2D* c : rb->colliders_) c->stamp_ = 0;
-            if (rb->bodyType() == RigidbodyType2D::Static) {
-                for (b2Fixture* f = rb->body_->GetFixtureList(); f != nullptr; f = f->GetNext())
-                    WakeTouching(*f);
-            }
-        }
+        SyncBody(*rb);
         rb->BeginMove(dt);
+    }
+}
+
+void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
+    if (!rb.TransformChanged()) return;
+    // The object's scale may have changed with its pose: its colliders look again.
+    for (Collider2D* c : rb.colliders_) c->stamp_ = 0;
+    if (rb.TeleportToTransform() && rb.bodyType() == RigidbodyType2D::Static) {
+        for (b2Fixture* f = rb.body_->GetFixtureList(); f != nullptr; f = f->GetNext()) WakeTouching(*f);
     }
 }
 

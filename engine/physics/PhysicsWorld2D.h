@@ -43,6 +43,8 @@ public:
     void RemoveCollider(Collider2D& c);
     // The collider's size, offset or trigger flag changed.
     void RebuildCollider(Collider2D& c);
+    // Game code changed the body's Transform: the body (and its colliders) follow now.
+    void SyncBody(Rigidbody2D& rb);
     // The layer rules changed: for one body's colliders, or for all when rb is nullptr.
     void Refilter(Rigidbody2D* rb);
 

@@ -86,10 +86,14 @@ Pose2D Rigidbody2D::BodyPose() const {
     return {p.x, p.y, body_->GetAngle()};
 }
 
-bool Rigidbody2D::SyncFromTransform() {
+bool Rigidbody2D::TransformChanged() {
     const unsigned long long stamp = ChainStamp(*transform());
     if (stamp == stamp_) return false;
     stamp_ = stamp;
+    return true;
+}
+
+bool Rigidbody2D::TeleportToTransform() {
     const Pose2D pose = WorldPose(*transform());
     if (pose == synced_) return false;
     synced_ = pose;
@@ -242,13 +246,13 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::SetPosition(Vector2 position) {
     transform()->SetPosition({position.x, position.y, transform()->position().z});
-    if (body_ != nullptr) SyncFromTransform();
+    if (body_ != nullptr) world_->SyncBody(*this);
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     const Vector3 e = transform()->eulerAngles();
     transform()->SetEulerAngles({e.x, e.y, degrees});
-    if (body_ != nullptr) SyncFromTransform();
+    if (body_ != nullptr) world_->SyncBody(*this);
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {

@@ -122,8 +122,10 @@ private:
     void DestroyBody();
     void ApplySettings();
     void UpdateMass();
-    // Game code moved the Transform since the last sync: teleport the body (and wake it).
-    bool SyncFromTransform();
+    // Whether game code changed the Transform (or a parent) since the last sync.
+    bool TransformChanged();
+    // Teleports the body to the Transform's pose and wakes it; false when the pose is the same.
+    bool TeleportToTransform();
     // MovePosition / MoveRotation: the step's velocity is set to arrive, a kinematic body is put
     // exactly on the target after the step, and the own velocity comes back after the contacts.
     void BeginMove(float dt);

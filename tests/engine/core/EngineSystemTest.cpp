@@ -1,7 +1,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -34,6 +38,23 @@ TEST(EngineSystems, SystemMadeInsideASystemCallbackRunsSafely) {
     const Counter* counter = engine.FindSystem<Counter>();
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->animated, 3);  // made in the first frame's fixed step, animated in that frame too
+}
+
+struct SceneWatcher : EngineSystem {
+    std::vector<std::string> seen;
+    void OnSceneLoaded(Scene& scene) override { seen.push_back("loaded " + scene.name()); }
+    void OnSceneUnloaded(Scene& scene) override { seen.push_back("unloaded " + scene.name()); }
+};
+
+TEST(EngineSystems, SystemsHearSceneLoadsAndUnloads) {
+    Engine engine;
+    auto& watcher = engine.AddSystem<SceneWatcher>();
+    engine.Scenes().Register("A", [](Scene&) {});
+    engine.Scenes().Register("B", [](Scene&) {});
+    engine.Scenes().LoadNow("A");
+    engine.Scenes().RequestLoad("B");
+    engine.Tick(0.02);
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"unloaded Untitled", "loaded A", "unloaded A", "loaded B"}));
 }
 
 }  // namespace

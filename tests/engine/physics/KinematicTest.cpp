@@ -78,28 +78,38 @@ TEST_F(KinematicTest, KinematicBodyPushesDynamicBodies) {
     EXPECT_GT(crate->transform()->position().x, 3.9f);
 }
 
-// A body at rest falls asleep; game code that moves its Transform must still get its contacts.
+// A body at rest falls asleep; game code that moves it (or moves a trigger onto it) must still
+// get its contacts.
+enum class Move { Sleeper, StaticTrigger, StaticBodyTrigger };
 struct SleeperCase {
     const char* name;
     RigidbodyType2D type;
-    bool moveTrigger;  // move the static trigger onto the sleeper instead of the sleeper
+    Move move;
 };
 
 class SleeperTest : public PhysicsTest, public ::testing::WithParamInterface<SleeperCase> {};
 
 TEST_P(SleeperTest, MovedByTransformStillReports) {
     const SleeperCase& p = GetParam();
-    GameObject* trigger = Box("trigger", {5, 0}, {1, 1}, true);
+    GameObject* trigger = p.move == Move::StaticBodyTrigger
+                              ? Body("trigger", {5, 0}, {1, 1}, RigidbodyType2D::Static, true)
+                              : Box("trigger", {5, 0}, {1, 1}, true);
     GameObject* sleeper = Body("sleeper", {0, 0}, {1, 1}, p.type);
     auto* rb = sleeper->GetComponent<Rigidbody2D>();
     rb->SetGravityScale(0.0f);
     Record(trigger);
     Steps(100);
     ASSERT_FALSE(rb->IsAwake());
-    if (p.moveTrigger) {
-        trigger->transform()->SetPosition({0, 0});
-    } else {
-        sleeper->transform()->SetPosition({5, 0});
+    switch (p.move) {
+        case Move::Sleeper:
+            sleeper->transform()->SetPosition({5, 0});
+            break;
+        case Move::StaticTrigger:
+            trigger->transform()->SetPosition({0, 0});
+            break;
+        case Move::StaticBodyTrigger:
+            trigger->GetComponent<Rigidbody2D>()->SetPosition({0, 0});
+            break;
     }
     Steps(1);
     EXPECT_EQ(Events("TriggerEnter", "trigger").size(), 1u);
@@ -108,12 +118,13 @@ TEST_P(SleeperTest, MovedByTransformStillReports) {
     EXPECT_EQ(Events("TriggerExit", "trigger").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sleepers, SleeperTest,
-                         ::testing::Values(SleeperCase{"Dynamic", RigidbodyType2D::Dynamic, false},
-                                           SleeperCase{"Kinematic", RigidbodyType2D::Kinematic, false},
-                                           SleeperCase{"DynamicUnderMovingTrigger", RigidbodyType2D::Dynamic,
-                                                       true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sleepers, SleeperTest,
+    ::testing::Values(SleeperCase{"Dynamic", RigidbodyType2D::Dynamic, Move::Sleeper},
+                      SleeperCase{"Kinematic", RigidbodyType2D::Kinematic, Move::Sleeper},
+                      SleeperCase{"UnderMovedTrigger", RigidbodyType2D::Dynamic, Move::StaticTrigger},
+                      SleeperCase{"UnderMovedStaticBody", RigidbodyType2D::Dynamic, Move::StaticBodyTrigger}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KinematicTest, FastMoveArrivesExactlyAndKeepsOwnVelocity) {
     auto* rb = Body("rb", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic)->GetComponent<Rigidbody2D>();
