@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeCall.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
 
@@ -15,19 +16,6 @@ namespace zv {
 namespace {
 
 Engine* current = nullptr;
-
-// Runs a component callback; an exception is logged with the component's type and never
-// escapes into the frame loop, as a script error would not stop a game.
-template <typename Fn>
-void SafeCall(Component& c, const char* callback, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("[{}::{}] {}", ShortTypeName(typeid(c)), callback, e.what());
-    } catch (...) {
-        Log::Error("[{}::{}] unknown exception", ShortTypeName(typeid(c)), callback);
-    }
-}
 
 // Index loop: a system may be made inside another system's callback (a first tween started from a
 // collision callback), and appending it must not invalidate the loop.

@@ -32,6 +32,14 @@ ContactData FromManifold(const b2Manifold& m, const b2Fixture& a, const b2Fixtur
     return d;
 }
 
+const b2CircleShape* Circle(const b2Fixture& f) {
+    return static_cast<const b2CircleShape*>(f.GetShape());
+}
+const b2PolygonShape* Polygon(const b2Fixture& f) {
+    return static_cast<const b2PolygonShape*>(f.GetShape());
+}
+
+// A polygon-against-circle pair must come with the polygon first.
 b2Manifold Collide(const b2Fixture& a, const b2Fixture& b) {
     b2Manifold m;
     m.pointCount = 0;
@@ -39,16 +47,12 @@ b2Manifold Collide(const b2Fixture& a, const b2Fixture& b) {
     const b2Transform& xb = b.GetBody()->GetTransform();
     const bool circleA = a.GetType() == b2Shape::e_circle;
     const bool circleB = b.GetType() == b2Shape::e_circle;
-    const auto* ca = static_cast<const b2CircleShape*>(a.GetShape());
-    const auto* cb = static_cast<const b2CircleShape*>(b.GetShape());
-    const auto* pa = static_cast<const b2PolygonShape*>(a.GetShape());
-    const auto* pb = static_cast<const b2PolygonShape*>(b.GetShape());
     if (circleA && circleB) {
-        b2CollideCircles(&m, ca, xa, cb, xb);
-    } else if (!circleA && circleB) {
-        b2CollidePolygonAndCircle(&m, pa, xa, cb, xb);
-    } else if (!circleA && !circleB) {
-        b2CollidePolygons(&m, pa, xa, pb, xb);
+        b2CollideCircles(&m, Circle(a), xa, Circle(b), xb);
+    } else if (circleB) {
+        b2CollidePolygonAndCircle(&m, Polygon(a), xa, Circle(b), xb);
+    } else if (!circleA) {
+        b2CollidePolygons(&m, Polygon(a), xa, Polygon(b), xb);
     }
     return m;
 }

@@ -1,15 +1,13 @@
 #include "engine/physics/ContactTracker.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/SafeCall.h"
 #include "engine/physics/Box2DSupport.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Lifetime.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <tuple>
 
@@ -19,18 +17,6 @@ namespace {
 Vector2 BodyVelocity(const Collider2D& c) {
     const Rigidbody2D* rb = c.attachedRigidbody();
     return rb != nullptr ? rb->velocity() : Vector2{};
-}
-
-// A callback error is logged and never stops the other callbacks of the step.
-template <typename Fn>
-void SafeCall(Component& c, const char* callback, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("[{}::{}] {}", ShortTypeName(typeid(c)), callback, e.what());
-    } catch (...) {
-        Log::Error("[{}::{}] unknown exception", ShortTypeName(typeid(c)), callback);
-    }
 }
 
 Collision2D MakeCollision(Collider2D& receiver, Collider2D& other, const ContactData& data) {

@@ -213,13 +213,21 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 void Rigidbody2D::SetDrag(float drag) {
+    if (!ValidDrag(drag, "SetDrag")) return;
     settings_.drag = drag;
     if (body_ != nullptr) body_->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
+    if (!ValidDrag(drag, "SetAngularDrag")) return;
     settings_.angularDrag = drag;
     if (body_ != nullptr) body_->SetAngularDamping(drag);
+}
+
+bool Rigidbody2D::ValidDrag(float drag, const char* operation) const {
+    if (drag >= 0.0f && std::isfinite(drag)) return true;
+    Log::Error("[Rigidbody2D::{}] Drag must not be negative, got {} on '{}'", operation, drag, name());
+    return false;
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {

@@ -134,6 +134,7 @@ private:
     // After a step: copy a changed body pose to the Transform.
     void SyncToTransform();
     Pose2D BodyPose() const;
+    bool ValidDrag(float drag, const char* operation) const;
 
     Settings settings_;
     PendingMove move_;

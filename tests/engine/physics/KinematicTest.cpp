@@ -56,15 +56,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KinematicTest, SolidContactWithStaticReportsTheApproach) {
+    // A box and a circle mover: Box2D collides the circle-and-polygon pair only the other way round.
     GameObject* wall = Box("wall", {2, 0}, {1, 4});
     GameObject* mover = Body("mover", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic);
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform()->SetPosition({0, 10});
+    ball->AddComponent<CircleCollider2D>();
+    ball->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Box("post", {2, 10}, {1, 4});
     Record(wall);
-    Sweep(engine_, mover->GetComponent<Rigidbody2D>(), 0.0f, 1.0f);
+    Record(ball);
+    auto* ballBody = ball->GetComponent<Rigidbody2D>();
+    for (int i = 1; i <= 10; ++i) {
+        mover->GetComponent<Rigidbody2D>()->MovePosition({0.1f * static_cast<float>(i), 0});
+        ballBody->MovePosition({0.1f * static_cast<float>(i), 10});
+        Steps(1);
+    }
     const auto enters = Events("CollisionEnter", "wall");
     ASSERT_EQ(enters.size(), 1u);
     // The mover came at 5 units/s from the left: seen from the wall it moves right, into the wall.
     EXPECT_NEAR(enters[0].relativeVelocity.x, 5.0f, 1e-3f);
     EXPECT_NEAR(enters[0].normal.x, 1.0f, 1e-4f);
+    const auto ballEnters = Events("CollisionEnter", "ball");
+    ASSERT_EQ(ballEnters.size(), 1u);
+    EXPECT_NEAR(ballEnters[0].relativeVelocity.x, -5.0f, 1e-3f);  // the post comes at the ball
+    EXPECT_NEAR(ballEnters[0].normal.x, -1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(mover->GetComponent<Rigidbody2D>()->velocity().x, 0.0f);  // own velocity restored
 }
 
