@@ -18,7 +18,10 @@ struct ColliderShape;
 // Base of the 2D colliders. A collider belongs to the nearest Rigidbody2D on its object or its
 // parents; without one it is a static collider. A trigger reports overlaps (OnTriggerEnter2D /
 // OnTriggerExit2D) and blocks nothing; a solid collider reports OnCollisionEnter2D / Exit2D.
-// Disabling the collider or deactivating its object ends its contacts with exit callbacks.
+// Callbacks come after the physics step, to every component (enabled or not) of the collider's
+// object and of its body's object, while that object is active. Disabling the collider or
+// deactivating its object ends its contacts with exit callbacks; destroying it (or its object)
+// ends them without any, on both sides, as nothing destroyed can be handed to a callback.
 class Collider2D : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }

@@ -258,7 +258,10 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
     Rigidbody2D* rb = c.attached_.Get();
     if (const int layer = c.gameObject()->layer(); layer != c.layer_) {
         c.layer_ = layer;
-        if (c.fixture_ != nullptr) c.fixture_->Refilter();
+        if (c.fixture_ != nullptr) {
+            c.fixture_->Refilter();
+            WakeTouching(*c.fixture_);  // what rests on it must notice
+        }
     }
     const unsigned long long stamp = ChainStamp(*c.transform(), rb != nullptr ? rb->transform() : nullptr);
     if (stamp == c.stamp_ && !c.shapeDirty_) return;

@@ -9,7 +9,6 @@
 #include <vector>
 
 class b2Body;
-class b2World;
 
 namespace zv {
 
@@ -24,7 +23,9 @@ enum class ForceMode2D : int { Force = 0, Impulse = 1 };
 // game code makes to the Transform (moving a sleeping body wakes it) and after each physics step
 // the Transform follows the body (x, y and the z rotation).
 // Kinematic bodies report triggers and collisions against every other body type.
-// A body made or re-activated starts at rest; its settings are kept while it is inactive.
+// A body made or re-activated starts at rest (or with a velocity set while it was inactive); its
+// settings are kept while it is inactive. While the component is disabled the body and its
+// colliders are out of the world; destroying it leaves the colliders behind as static ones.
 class Rigidbody2D final : public Component {
 public:
     Rigidbody2D() = default;

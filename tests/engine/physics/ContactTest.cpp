@@ -152,15 +152,18 @@ TEST_F(ContactCallbackTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains("[ContactRecorder::OnTriggerEnter2D] boom"));
 }
 
+enum class Exclude { ByRule, ByBody, ByMovingThePlatform };
 struct LayerCase {
     const char* name;
-    bool byRule;  // the layer rules, or the body's excluded layers
+    Exclude how;
 };
 
 class LayerFilterTest : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(LayerFilterTest, ExcludingALayerAtRunTimeLetsARestingBodyFallThrough) {
     constexpr int kPlatforms = 8;
+    constexpr int kGhostly = 9;
+    Physics2D::IgnoreLayerCollision(0, kGhostly);
     GameObject* platform = Box("platform", {0, 0}, {4, 1});
     platform->SetLayer(kPlatforms);
     Box("floor", {0, -10}, {20, 1});
@@ -170,11 +173,17 @@ TEST_P(LayerFilterTest, ExcludingALayerAtRunTimeLetsARestingBodyFallThrough) {
     auto* rb = ball->GetComponent<Rigidbody2D>();
     ASSERT_FALSE(rb->IsAwake());
     ASSERT_NEAR(ball->transform()->position().y, 1.0f, 0.02f);
-    if (GetParam().byRule) {
-        Physics2D::IgnoreLayerCollision(0, kPlatforms);
-        EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kPlatforms, 0));
-    } else {
-        rb->SetExcludeLayers(LayerMask::Layer(kPlatforms));
+    switch (GetParam().how) {
+        case Exclude::ByRule:
+            Physics2D::IgnoreLayerCollision(0, kPlatforms);
+            EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kPlatforms, 0));
+            break;
+        case Exclude::ByBody:
+            rb->SetExcludeLayers(LayerMask::Layer(kPlatforms));
+            break;
+        case Exclude::ByMovingThePlatform:
+            platform->SetLayer(kGhostly);
+            break;
     }
     Steps(120);
     EXPECT_EQ(Events("CollisionExit").size(), 1u);
@@ -183,7 +192,9 @@ TEST_P(LayerFilterTest, ExcludingALayerAtRunTimeLetsARestingBodyFallThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, LayerFilterTest,
-                         ::testing::Values(LayerCase{"LayerRule", true}, LayerCase{"ExcludedLayers", false}),
+                         ::testing::Values(LayerCase{"LayerRule", Exclude::ByRule},
+                                           LayerCase{"ExcludedLayers", Exclude::ByBody},
+                                           LayerCase{"PlatformLayer", Exclude::ByMovingThePlatform}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ContactTest, ChangingAnObjectsLayerAppliesAtTheNextStep) {
