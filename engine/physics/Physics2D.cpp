@@ -24,7 +24,7 @@ QueryFilter FilterOf(LayerMask mask, QueryTriggerInteraction triggers) {
     const bool hit = triggers == QueryTriggerInteraction::UseGlobal
                          ? Physics2D::queriesHitTriggers()
                          : triggers == QueryTriggerInteraction::Collide;
-    return {mask, hit};
+    return {mask, hit, Physics2D::queriesStartInColliders()};
 }
 
 template <typename T>
@@ -179,6 +179,14 @@ bool Physics2D::queriesHitTriggers() {
 
 void Physics2D::SetQueriesHitTriggers(bool hit) {
     Get().queriesHitTriggers_ = hit;
+}
+
+bool Physics2D::queriesStartInColliders() {
+    return Get().queriesStartInColliders_;
+}
+
+void Physics2D::SetQueriesStartInColliders(bool start) {
+    Get().queriesStartInColliders_ = start;
 }
 
 // ---- queries ----

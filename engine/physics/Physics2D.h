@@ -61,6 +61,10 @@ public:
     // Whether casts and overlap tests report triggers when a query says UseGlobal (true at first).
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
+    // Whether casts report the colliders they start in, at distance 0 (true at first); when false
+    // they pass those colliders by (a ray from inside a ghost does not see the ghost).
+    static bool queriesStartInColliders();
+    static void SetQueriesStartInColliders(bool start);
 
     // Casts against the active scene's world. Directions need not be unit vectors; angles are
     // degrees; a distance of kInfinity is capped at kMaxCastDistance.
@@ -121,6 +125,7 @@ private:
     std::array<LayerMask, LayerMask::kLayerCount> collisionMasks_;
     std::array<std::string, LayerMask::kLayerCount> layerNames_;
     bool queriesHitTriggers_ = true;
+    bool queriesStartInColliders_ = true;
     bool debugDraw_ = false;
 };
 

@@ -51,7 +51,9 @@ std::vector<RaycastHit2D> PhysicsQuery::Raycast(Vector2 origin, Vector2 directio
     std::vector<RaycastHit2D> hits;
     const Vector2 dir = direction.Normalized();
     const float length = CastLength(distance);
-    for (Collider2D* c : OverlapPoint(origin, true)) hits.push_back({c, origin, -dir, 0.0f, 0.0f});
+    if (filter_.startInColliders) {
+        for (Collider2D* c : OverlapPoint(origin, true)) hits.push_back({c, origin, -dir, 0.0f, 0.0f});
+    }
     if (length > 0.0f && dir != Vector2::Zero()) {
         struct Callback final : b2RayCastCallback {
             float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
@@ -112,7 +114,10 @@ std::optional<RaycastHit2D> PhysicsQuery::CastAgainst(const b2Fixture& fixture, 
     const b2Transform& xf = fixture.GetBody()->GetTransform();
     Collider2D* c = ColliderOf(&fixture);
     // b2ShapeCast reports nothing for shapes that overlap at the start.
-    if (ShapesOverlap(shape, xf, box, start)) return RaycastHit2D{c, FromB2(start.p), -dir, 0.0f, 0.0f};
+    if (ShapesOverlap(shape, xf, box, start)) {
+        if (!filter_.startInColliders) return std::nullopt;
+        return RaycastHit2D{c, FromB2(start.p), -dir, 0.0f, 0.0f};
+    }
     if (length <= 0.0f) return std::nullopt;
     b2ShapeCastInput input;
     input.proxyA.Set(&shape, 0);

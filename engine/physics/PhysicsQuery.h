@@ -21,11 +21,13 @@ class Collider2D;
 struct QueryFilter {
     LayerMask layers = LayerMask::Everything();
     bool triggers = true;
+    // Whether casts see the colliders they start in (at distance 0) or pass them by.
+    bool startInColliders = true;
 };
 
 // Casts and overlap tests against one Box2D world. With `all` false the answer has at most one
 // entry: the nearest hit, or for overlaps the collider made first. Lengths are world units,
-// angles degrees; colliders a cast starts in are hit at distance 0.
+// angles degrees.
 class PhysicsQuery {
 public:
     PhysicsQuery(const b2World& world, QueryFilter filter) : world_(world), filter_(filter) {}

@@ -68,6 +68,10 @@ TEST_F(QueryTest, BoxCastStartingInsideHitsAtZeroAndMissesBeyondItsDistance) {
     EXPECT_FALSE(Physics2D::BoxCast({3, 0}, {1, 1}, 0, {1, 0}, 5.9f));  // would need 6
     EXPECT_TRUE(Physics2D::BoxCast({3, 0}, {1, 1}, 0, {1, 0}, 6.1f));
     EXPECT_EQ(Physics2D::BoxCastAll({-3, 0}, {1, 1}, 0, {1, 0}, 20.0f).size(), 2u);
+    Physics2D::SetQueriesStartInColliders(false);
+    EXPECT_EQ(Physics2D::BoxCast({0.5f, 0}, {1, 1}, 0, {1, 0}, 20.0f).collider->name(), "far");
+    EXPECT_EQ(Physics2D::Raycast({0.5f, 0}, {1, 0}, 20.0f).collider->name(), "far");
+    Physics2D::SetQueriesStartInColliders(true);
     LogCapture log;
     EXPECT_FALSE(Physics2D::BoxCast({3, 0}, {0, 1}, 0, {1, 0}, 5.0f));
     EXPECT_TRUE(log.Contains("[Physics2D::BoxCast] Box size must be positive"));
