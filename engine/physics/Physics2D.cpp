@@ -82,6 +82,12 @@ void Physics2D::OnFixedStep() {
     for (size_t i = 0; i < worlds_.size(); ++i) worlds_[i]->Step(dt);
 }
 
+void Physics2D::SyncTransforms() {
+    Physics2D& p = Get();
+    p.MoveStrays();
+    for (size_t i = 0; i < p.worlds_.size(); ++i) p.worlds_[i]->SyncTransforms();
+}
+
 void Physics2D::OnSceneUnloaded(Scene& scene) {
     // The scene's objects are gone by now, and with them every body of its world.
     std::erase_if(worlds_, [&scene](const auto& w) { return &w->scene() == &scene; });

@@ -66,6 +66,10 @@ public:
     static bool queriesStartInColliders();
     static void SetQueriesStartInColliders(bool start);
 
+    // Game code's Transform changes reach the bodies at the next physics step (none while the time
+    // scale is 0); this applies them at once, for a cast right after a move.
+    static void SyncTransforms();
+
     // Casts against the active scene's world. Directions need not be unit vectors; angles are
     // degrees; a distance of kInfinity is capped at kMaxCastDistance.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,

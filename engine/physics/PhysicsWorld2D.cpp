@@ -233,12 +233,11 @@ void PhysicsWorld2D::WakeTouching(b2Fixture& fixture) {
 
 // ---- stepping ----
 
-void PhysicsWorld2D::SyncBodies(float dt) {
+void PhysicsWorld2D::SyncTransforms() {
     for (Rigidbody2D* rb : bodies_) {
-        if (rb->body_ == nullptr) continue;
-        SyncBody(*rb);
-        rb->BeginMove(dt);
+        if (rb->body_ != nullptr) SyncBody(*rb);
     }
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
 }
 
 void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
@@ -284,8 +283,10 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
 }
 
 void PhysicsWorld2D::Step(float dt) {
-    SyncBodies(dt);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    SyncTransforms();
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->body_ != nullptr) rb->BeginMove(dt);
+    }
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* rb : bodies_) rb->SnapToMove();
     CollectTouching();

@@ -50,6 +50,8 @@ public:
 
     // One fixed step of dt seconds, callbacks included.
     void Step(float dt);
+    // Bodies and colliders take the Transforms' current poses now instead of at the next step.
+    void SyncTransforms();
     // The bodies and colliders whose objects now belong to another scene.
     void FindStrays(std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders);
 
@@ -60,7 +62,6 @@ public:
 private:
     template <typename T>
     static void RemoveFromSlots(std::vector<T*>& list, T& item);
-    void SyncBodies(float dt);
     void SyncCollider(Collider2D& c);
     void Attach(Collider2D& c);
     void Detach(Collider2D& c);

@@ -148,6 +148,16 @@ TEST_F(QueryTest, OverlapTestsFindWhatTheyTouch) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({2.5f, 0}, 1.6f).size(), 2u);
 }
 
+TEST_F(QueryTest, MovesReachCastsAtTheNextStepOrOnRequest) {
+    GameObject* wall = Box("wall", {0, 0}, {1, 1});
+    Steps(1);
+    wall->transform()->SetPosition({5, 0});
+    EXPECT_NE(Physics2D::OverlapPoint({0, 0}), nullptr);  // not stepped yet
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0})->name(), "wall");
+}
+
 TEST_F(QueryTest, LayerNamesMakeMasks) {
     Physics2D::SetLayerName(8, "Obstacle");
     EXPECT_EQ(LayerMask::NameToLayer("Obstacle"), 8);

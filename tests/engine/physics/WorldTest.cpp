@@ -84,6 +84,30 @@ TEST_F(WorldTest, CollidersFollowTheBodiesAboveThem) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, y})->name(), "crate");
 }
 
+TEST_F(WorldTest, ReparentedColliderMovesToItsNewBody) {
+    auto makeBody = [](const char* name, Vector2 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        auto* rb = go->AddComponent<Rigidbody2D>();
+        rb->SetGravityScale(0.0f);
+        return rb;
+    };
+    Rigidbody2D* first = makeBody("first", {0, 0});
+    Rigidbody2D* second = makeBody("second", {10, 0});
+    GameObject* part = GameObject::Create("part", first->transform());
+    part->transform()->SetLocalPosition({1, 0});
+    auto* box = part->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(box->attachedRigidbody(), first);
+    part->transform()->SetParent(second->transform(), false);
+    Steps(1);
+    EXPECT_EQ(box->attachedRigidbody(), second);
+    EXPECT_TRUE(first->attachedColliders().empty());
+    second->SetVelocity({0, 5});
+    Steps(10);  // one unit up, the part with it
+    EXPECT_EQ(Physics2D::OverlapPoint({11, 1})->name(), "part");
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), nullptr);
+}
+
 TEST_F(WorldTest, ScaleShapesCollidersAndZeroScaleTakesThemOut) {
     GameObject* zone = Box("zone", {0, 0}, {1, 1}, true);
     GameObject* mover = Body("mover", {1.2f, 0}, {0.2f, 0.2f}, RigidbodyType2D::Kinematic);
