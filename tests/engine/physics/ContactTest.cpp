@@ -93,21 +93,23 @@ TEST_F(ContactCallbackTest, ExitsComeBeforeEntersAndEveryComponentHears) {
     Box("right", {1.5f, 0}, {1, 1}, true);
     GameObject* mover = Body("mover", {0, 0}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
     Record(left);
-    Record(mover);
-    auto* second = Record(mover);
-    second->react = nullptr;
+    std::vector<std::string> order;
+    Record(mover)->react = [&order](const ContactEvent& e) { order.push_back("first " + e.kind); };
+    ContactRecorder* second = Record(mover);
+    second->react = [&order](const ContactEvent& e) { order.push_back("second " + e.kind); };
+    second->SetEnabled(false);  // a disabled component still hears its object's contacts
     Steps(1);
-    mover->GetComponent<Rigidbody2D>()->MovePosition({1.5f, 0});
+    mover->GetComponent<Rigidbody2D>()->MovePosition({1.5f, 0});  // from the left box into the right
     events_.clear();
+    order.clear();
     Steps(1);
-    ASSERT_EQ(events_.size(), 5u);
+    ASSERT_EQ(events_.size(), 5u);  // the left box and the mover's two components
     EXPECT_EQ(events_[0].kind, "TriggerExit");
     EXPECT_EQ(events_[0].self, "left");
-    EXPECT_EQ(events_[1].kind, "TriggerExit");
-    EXPECT_EQ(events_[2].kind, "TriggerExit");  // the mover's two components, in order
     EXPECT_EQ(events_[3].kind, "TriggerEnter");
     EXPECT_EQ(events_[3].other, "right");
-    EXPECT_EQ(events_[4].kind, "TriggerEnter");
+    EXPECT_EQ(order, (std::vector<std::string>{"first TriggerExit", "second TriggerExit",
+                                               "first TriggerEnter", "second TriggerEnter"}));
 }
 
 TEST_F(ContactCallbackTest, ChildCollidersReportToTheBodyObjectToo) {
