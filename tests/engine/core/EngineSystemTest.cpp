@@ -54,7 +54,8 @@ TEST(EngineSystems, SystemsHearSceneLoadsAndUnloads) {
     engine.Scenes().LoadNow("A");
     engine.Scenes().RequestLoad("B");
     engine.Tick(0.02);
-    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"unloaded Untitled", "loaded A", "unloaded A", "loaded B"}));
+    EXPECT_EQ(watcher.seen,
+              (std::vector<std::string>{"unloaded Untitled", "loaded A", "unloaded A", "loaded B"}));
 }
 
 }  // namespace
