@@ -20,6 +20,9 @@ struct Sprite {
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
     std::string name;
+    // Nine-slice border in pixels: left, bottom, right, top. The corners keep their size and the
+    // edges and centre stretch; all zero means the sprite is not sliced.
+    int border[4] = {0, 0, 0, 0};
 
     // The whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, std::string name = {},
