@@ -69,14 +69,15 @@ TEST(ImageCodec, JpegDecodesThroughTheJpegLoader) {
 
 TEST(ImageCodec, BadBytesAreRefusedWithAReason) {
     std::vector<std::uint8_t> png = ImageCodec::EncodePng(*Pattern(64, 64));
-    std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    std::vector<std::uint8_t> truncated(png.begin(),
+                                        png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     // A valid signature and IHDR claiming 100000 × 100000 pixels, then nothing a decoder could use.
     std::vector<std::uint8_t> hugePng(png.begin(), png.begin() + 33);
     hugePng[16] = 0x00, hugePng[17] = 0x01, hugePng[18] = 0x86, hugePng[19] = 0xA0;
     hugePng[20] = 0x00, hugePng[21] = 0x01, hugePng[22] = 0x86, hugePng[23] = 0xA0;
     // SOI, an APP0 segment, then a baseline frame header of 60000 × 50000.
-    const auto hugeJpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0xC3,
-                                 0x50, 0xEA, 0x60, 0x03});
+    const auto hugeJpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08,
+                                 0xC3, 0x50, 0xEA, 0x60, 0x03});
     const auto noFrameJpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00});
     std::vector<std::uint8_t> noIhdr(png.begin(), png.begin() + 33);
     noIhdr[12] = 'I', noIhdr[13] = 'D', noIhdr[14] = 'A', noIhdr[15] = 'T';
@@ -87,7 +88,8 @@ TEST(ImageCodec, BadBytesAreRefusedWithAReason) {
         std::string error;
     } cases[] = {
         {"empty", {}, "Unsupported image format"},
-        {"garbage", Bytes({'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}), "Unsupported image format"},
+        {"garbage", Bytes({'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}),
+         "Unsupported image format"},
         {"gif", Bytes({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}), "Unsupported image format"},
         {"truncated png", truncated, "Error reading the PNG file."},
         {"png without header", noIhdr, "Unreadable picture header"},

@@ -29,8 +29,8 @@ TEST_F(SystemShellTest, HeadlessRunsRecordAddressesAndClipboardTextsInOrder) {
 }
 
 TEST_F(SystemShellTest, TextThatIsNotAnAddressIsRefusedAndNotRecorded) {
-    for (const char* bad : {"", "example.org", ":nothing", "1http://x", "https:", "https://a b", "https://x\n--help",
-                            "-x:y", "ht tp://x"}) {
+    for (const char* bad : {"", "example.org", ":nothing", "1http://x", "https:", "https://a b",
+                            "https://x\n--help", "-x:y", "ht tp://x"}) {
         LogCapture log;
         EXPECT_FALSE(SystemShell::OpenURL(bad)) << bad;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not an address")) << bad;
