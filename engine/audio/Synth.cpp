@@ -50,15 +50,21 @@ void Synth::RenderTone(const Tone& tone, std::vector<float>& out) const {
     SynthFilter filter(tone.filter, rate);
     filter.SetCutoff(tone.cutoff, tone.resonance);
     const bool sweep = tone.filter != FilterType::None && tone.cutoffEnd > 0.0f;
-    constexpr size_t kSweepStep = 32;  // samples between cutoff updates: smooth enough, cheap
+    // Pitch and cutoff move at a control rate: every 16 samples (0.4 ms) is smooth to the ear
+    // and saves most of the transcendental functions.
+    constexpr size_t kControlStep = 16;
+    double frequency = tone.frequency;
     for (size_t i = first; i < last; ++i) {
         const double t = static_cast<double>(i - first) / rate;
-        if (sweep && (i - first) % kSweepStep == 0) {
-            const double x = tone.length > 0.0 ? std::clamp(t / tone.length, 0.0, 1.0) : 1.0;
-            filter.SetCutoff(tone.cutoff * std::pow(static_cast<double>(tone.cutoffEnd) / tone.cutoff, x),
-                             tone.resonance);
+        if ((i - first) % kControlStep == 0) {
+            frequency = SlidFrequency(tone, t);
+            if (sweep) {
+                const double x = tone.length > 0.0 ? std::clamp(t / tone.length, 0.0, 1.0) : 1.0;
+                filter.SetCutoff(tone.cutoff * std::pow(static_cast<double>(tone.cutoffEnd) / tone.cutoff, x),
+                                 tone.resonance);
+            }
         }
-        const float s = filter.Process(osc.Next(SlidFrequency(tone, t), rate, tone.duty));
+        const float s = filter.Process(osc.Next(frequency, rate, tone.duty));
         out[i] += s * tone.volume * tone.envelope.Level(t, tone.length);
     }
 }

@@ -18,6 +18,28 @@ Color Premultiply(Color c, float factor) {
     return {c.r * a, c.g * a, c.b * a, a};
 }
 
+inline void BlendInto(float* d, Color s, BlendMode mode) {
+    if (mode == BlendMode::Add) {
+        d[0] += s.r;
+        d[1] += s.g;
+        d[2] += s.b;
+        d[3] += s.a * (1.0f - d[3]);
+        return;
+    }
+    const float keep = 1.0f - s.a;
+    d[0] = s.r + d[0] * keep;
+    d[1] = s.g + d[1] * keep;
+    d[2] = s.b + d[2] * keep;
+    d[3] = s.a + d[3] * keep;
+}
+
+// Pixels that can be passed over after one found `d` pixels outside a soft band of `feather`: a
+// distance field changes by at most one per pixel; the margin allows for estimated fields.
+int SkipAhead(float d, float feather) {
+    const float free = (d - feather) * 0.7f;
+    return free >= 2.0f ? static_cast<int>(free) - 1 : 0;
+}
+
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -57,22 +79,6 @@ PixelCanvas::Span PixelCanvas::Clamp(const Shape::Bounds& b) const {
             std::min(height_, static_cast<int>(std::ceil(b.maxY)) + 1)};
 }
 
-void PixelCanvas::Blend(size_t i, Color s, BlendMode mode) {
-    float* d = &pixels_[i];
-    if (mode == BlendMode::Add) {
-        d[0] += s.r;
-        d[1] += s.g;
-        d[2] += s.b;
-        d[3] += s.a * (1.0f - d[3]);
-        return;
-    }
-    const float keep = 1.0f - s.a;
-    d[0] = s.r + d[0] * keep;
-    d[1] = s.g + d[1] * keep;
-    d[2] = s.b + d[2] * keep;
-    d[3] = s.a + d[3] * keep;
-}
-
 void PixelCanvas::Fill(const Shape& shape, const Paint& paint, const FillStyle& style) {
     const float feather = std::max(style.feather, 0.5f);
     Shape::Bounds b = shape.bounds();
@@ -87,19 +93,43 @@ void PixelCanvas::Fill(const Shape& shape, const Paint& paint, const FillStyle& 
     for (int y = s.y0; y < s.y1; ++y) {
         for (int x = s.x0; x < s.x1; ++x) {
             const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            float cover = Coverage(shape.Distance(p), feather);
-            if (cover <= 0.0f) continue;
-            if (style.clip != nullptr) cover *= Coverage(style.clip->Distance(p), 1.0f);
-            if (cover <= 0.0f) continue;
+            const float d = shape.Distance(p);
+            float cover = Coverage(d, feather);
+            if (cover <= 0.0f) {
+                x += SkipAhead(d, feather);
+                continue;
+            }
+            if (style.clip != nullptr) {
+                const float dc = style.clip->Distance(p);
+                cover *= Coverage(dc, 1.0f);
+                if (cover <= 0.0f) {
+                    x += SkipAhead(dc, 1.0f);
+                    continue;
+                }
+            }
             const Color c = solid ? flat : paint.At(p);
-            Blend((static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4,
-                  Premultiply(c, cover * style.opacity), style.blend);
+            BlendInto(
+                &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4],
+                Premultiply(c, cover * style.opacity), style.blend);
         }
     }
 }
 
 void PixelCanvas::Shadow(const Shape& shape, Vector2 offset, float blur, Color color) {
     Fill(shape.Translated(offset), color, {.feather = std::max(1.0f, blur)});
+}
+
+void PixelCanvas::KeepInside(const Shape& shape) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const float cover =
+                Coverage(shape.Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), 1.0f);
+            if (cover >= 1.0f) continue;
+            float* p =
+                &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+            for (int k = 0; k < 4; ++k) p[k] *= cover;
+        }
+    }
 }
 
 Color PixelCanvas::Premultiplied(int x, int y) const {
@@ -154,8 +184,10 @@ void PixelCanvas::Draw(const PixelCanvas& source, float x, float y, float scale,
                 continue;
             c = c * opacity;
             if (c.a <= 0.0f) continue;
-            Blend((static_cast<size_t>(dy) * static_cast<size_t>(width_) + static_cast<size_t>(dx)) * 4, c,
-                  BlendMode::Normal);
+            BlendInto(
+                &pixels_[(static_cast<size_t>(dy) * static_cast<size_t>(width_) + static_cast<size_t>(dx)) *
+                         4],
+                c, BlendMode::Normal);
         }
     }
 }

@@ -40,6 +40,8 @@ public:
     void Fill(const Shape& shape, const Paint& paint, const FillStyle& style = {});
     // The shape, moved by `offset` and blurred over `blur` pixels, in `color` (a drop shadow).
     void Shadow(const Shape& shape, Vector2 offset, float blur, Color color);
+    // Keeps only what lies inside the shape (anti-aliased at its edge); the rest turns transparent.
+    void KeepInside(const Shape& shape);
     // Another canvas with its top-left at (x, y), scaled (area-averaged when shrinking, bilinear
     // when enlarging) and blended over this one.
     void Draw(const PixelCanvas& source, float x, float y, float scale = 1.0f, float opacity = 1.0f);
@@ -54,7 +56,6 @@ private:
         int x0, y0, x1, y1;  // pixel rows and columns, end exclusive
     };
     Span Clamp(const Shape::Bounds& b) const;
-    void Blend(size_t index, Color premultiplied, BlendMode mode);
     Color SampleArea(float x0, float y0, float x1, float y1) const;
     Color SampleBilinear(float x, float y) const;
     Color Premultiplied(int x, int y) const;

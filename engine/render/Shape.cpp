@@ -204,6 +204,56 @@ struct CombineNode final : Node {
     }
 };
 
+struct SunburstNode final : Node {
+    Vector2 c;
+    float radius, period, halfRay, rotation;
+    SunburstNode(Vector2 centre, float r, int count, float duty, float degrees)
+        : c(centre),
+          radius(r),
+          period(2.0f * Mathf::PI / static_cast<float>(std::max(1, count))),
+          halfRay(std::clamp(duty, 0.0f, 1.0f) * period / 2),
+          rotation(degrees * Mathf::Deg2Rad) {
+        box = {c.x - r, c.y - r, c.x + r, c.y + r};
+    }
+    float Distance(Vector2 p) const override {
+        const Vector2 q = p - c;
+        const float r = q.Magnitude();
+        float a = std::fmod(std::atan2(q.y, q.x) - rotation + 0.5f * period, period);
+        if (a < 0) a += period;
+        const float off = std::fabs(a - 0.5f * period) - halfRay;  // radians beside the ray's edge
+        const float side = r * std::sin(std::clamp(off, -Mathf::PI / 2, Mathf::PI / 2));
+        return std::max(side, r - radius);
+    }
+};
+
+struct BakedNode final : Node {
+    std::shared_ptr<const Node> s;
+    int x0, y0, w, h;  // the grid's first pixel and size
+    std::vector<float> d;
+    BakedNode(std::shared_ptr<const Node> shape, float margin) : s(std::move(shape)) {
+        box = s->box;
+        x0 = static_cast<int>(std::floor(box.minX - margin));
+        y0 = static_cast<int>(std::floor(box.minY - margin));
+        w = std::max(2, static_cast<int>(std::ceil(box.maxX + margin)) - x0 + 1);
+        h = std::max(2, static_cast<int>(std::ceil(box.maxY + margin)) - y0 + 1);
+        d.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                d[static_cast<size_t>(y * w + x)] =
+                    s->Distance({static_cast<float>(x0 + x) + 0.5f, static_cast<float>(y0 + y) + 0.5f});
+    }
+    float Distance(Vector2 p) const override {
+        const float fx = p.x - 0.5f - static_cast<float>(x0), fy = p.y - 0.5f - static_cast<float>(y0);
+        const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+        if (ix < 0 || iy < 0 || ix + 1 >= w || iy + 1 >= h) return s->Distance(p);
+        const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
+        const float* r0 = &d[static_cast<size_t>(iy * w + ix)];
+        const float* r1 = r0 + w;
+        const float top = r0[0] + (r0[1] - r0[0]) * tx, bottom = r1[0] + (r1[1] - r1[0]) * tx;
+        return top + (bottom - top) * ty;
+    }
+};
+
 std::vector<Vector2> Ring(Vector2 c, int count, float rotationDegrees, auto radiusOf) {
     std::vector<Vector2> points;
     for (int i = 0; i < count; ++i) {
@@ -236,6 +286,9 @@ Shape Shape::Star(Vector2 centre, int points, float outerRadius, float innerRadi
     return Polygon(Ring(centre, 2 * std::max(2, points), rotationDegrees,
                         [=](int i) { return i % 2 == 0 ? outerRadius : innerRadius; }));
 }
+Shape Shape::Sunburst(Vector2 centre, float radius, int count, float duty, float rotationDegrees) {
+    return Shape(std::make_shared<SunburstNode>(centre, radius, count, duty, rotationDegrees));
+}
 Shape Shape::Polyline(std::vector<Vector2> points, float thickness) {
     return Shape(std::make_shared<PolylineNode>(std::move(points), thickness));
 }
@@ -263,6 +316,10 @@ Shape Shape::Subtract(const Shape& other) const {
 }
 Shape Shape::Intersect(const Shape& other) const {
     return Shape(std::make_shared<CombineNode>(node_, other.node_, Op::Intersect));
+}
+
+Shape Shape::Baked(float margin) const {
+    return Shape(std::make_shared<BakedNode>(node_, std::max(0.0f, margin)));
 }
 
 float Shape::Distance(Vector2 p) const {

@@ -26,6 +26,8 @@ public:
     // Any simple polygon, convex or not; corners are sharp (Inflated rounds them).
     static Shape Polygon(std::vector<Vector2> points);
     static Shape RegularPolygon(Vector2 centre, int sides, float radius, float rotationDegrees = 0);
+    // `count` rays from the centre out to `radius`, each `duty` (0 to 1) of its sector wide.
+    static Shape Sunburst(Vector2 centre, float radius, int count, float duty, float rotationDegrees = 0);
     static Shape Star(Vector2 centre, int points, float outerRadius, float innerRadius,
                       float rotationDegrees = 0);
     // A thick line through the points with round ends and joins.
@@ -43,6 +45,10 @@ public:
     Shape SmoothUnion(const Shape& other, float radius) const;
     Shape Subtract(const Shape& other) const;
     Shape Intersect(const Shape& other) const;
+    // The same shape with its distances sampled once at the pixel centres of its box grown by
+    // `margin`, and read back by bilinear interpolation there (exactly outside it). Painting a
+    // complex shape several times (outline, fill, shading) then costs one lookup per pixel each.
+    Shape Baked(float margin) const;
 
     float Distance(Vector2 p) const;
     // Box holding every point with Distance ≤ 0.

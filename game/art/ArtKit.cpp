@@ -1,0 +1,195 @@
+#include "game/art/ArtKit.h"
+
+#include "engine/core/Engine.h"
+#include "game/art/AvatarArt.h"
+#include "game/art/BackgroundArt.h"
+#include "game/art/CurrencyArt.h"
+#include "game/art/PongArt.h"
+#include "game/art/RunnerArt.h"
+
+namespace game::art {
+
+using SpritePtr = std::shared_ptr<zv::Sprite>;
+
+namespace {
+std::string Key(const char* kind, int a, int b = 0) {
+    return std::string(kind) + "/" + std::to_string(a) + "/" + std::to_string(b);
+}
+int I(auto e) {
+    return static_cast<int>(e);
+}
+}  // namespace
+
+ArtKit& ArtKit::Shared() {
+    static ArtKit kit;
+    return kit;
+}
+
+SpritePtr ArtKit::Get(const std::string& key, const std::function<SpritePtr()>& make) {
+    auto it = cache_->find(key);
+    if (it != cache_->end()) return it->second;
+    return cache_->emplace(key, make()).first->second;
+}
+
+SpritePtr ArtKit::Button(ButtonColor c) {
+    return Get(Key("button", I(c)), [c] { return UiArt::Button(c); });
+}
+SpritePtr ArtKit::RoundButton(ButtonColor c) {
+    return Get(Key("round", I(c)), [c] { return UiArt::RoundButton(c); });
+}
+SpritePtr ArtKit::Panel(PanelStyle s) {
+    return Get(Key("panel", I(s)), [s] { return UiArt::Panel(s); });
+}
+SpritePtr ArtKit::WhiteBox() {
+    return Get("white_box", UiArt::WhiteBox);
+}
+SpritePtr ArtKit::WhiteCircle() {
+    return Get("white_circle", UiArt::WhiteCircle);
+}
+SpritePtr ArtKit::InputField() {
+    return Get("input", UiArt::InputField);
+}
+SpritePtr ArtKit::SliderTrack() {
+    return Get("slider_track", UiArt::SliderTrack);
+}
+SpritePtr ArtKit::SliderFill(ButtonColor c) {
+    return Get(Key("slider_fill", I(c)), [c] { return UiArt::SliderFill(c); });
+}
+SpritePtr ArtKit::SliderHandle() {
+    return Get("slider_handle", UiArt::SliderHandle);
+}
+SpritePtr ArtKit::ToggleBox() {
+    return Get("toggle", UiArt::ToggleBox);
+}
+SpritePtr ArtKit::SelectionFrame() {
+    return Get("selection", UiArt::SelectionFrame);
+}
+SpritePtr ArtKit::IconSprite(Icon i) {
+    return Get(Key("icon", I(i)), [i] { return IconArt::Make(i); });
+}
+
+SpritePtr ArtKit::Coin() {
+    return Get("coin", CurrencyArt::Coin);
+}
+SpritePtr ArtKit::Gem() {
+    return Get("gem", CurrencyArt::Gem);
+}
+SpritePtr ArtKit::Ticket() {
+    return Get("ticket", CurrencyArt::Ticket);
+}
+SpritePtr ArtKit::GemPile(int l) {
+    return Get(Key("gem_pile", l), [l] { return CurrencyArt::GemPile(l); });
+}
+SpritePtr ArtKit::CoinPile(int l) {
+    return Get(Key("coin_pile", l), [l] { return CurrencyArt::CoinPile(l); });
+}
+SpritePtr ArtKit::Case(CaseColor c, bool open) {
+    return Get(Key("case", I(c), open), [c, open] { return open ? CaseArt::Open(c) : CaseArt::Closed(c); });
+}
+
+std::string ArtKit::PortraitKey(const PortraitRequest& r) {
+    return Key("portrait", r.id, I(r.rarity)) + "/" + std::to_string(r.skinOf);
+}
+SpritePtr ArtKit::MakePortrait(const PortraitRequest& r) {
+    return r.skinOf >= 0 ? PortraitArt::Skin(r.skinOf, r.id, r.rarity)
+                         : PortraitArt::Portrait(r.id, r.rarity);
+}
+SpritePtr ArtKit::Portrait(int id, Rarity rarity) {
+    const PortraitRequest r{id, rarity};
+    return Get(PortraitKey(r), [r] { return MakePortrait(r); });
+}
+SpritePtr ArtKit::SkinPortrait(int baseId, int skinId, Rarity rarity) {
+    const PortraitRequest r{skinId, rarity, baseId};
+    return Get(PortraitKey(r), [r] { return MakePortrait(r); });
+}
+SpritePtr ArtKit::Avatar(int i) {
+    return Get(Key("avatar", i), [i] { return AvatarArt::Avatar(i); });
+}
+SpritePtr ArtKit::Background(int id) {
+    return Get(Key("background", id), [id] { return BackgroundArt::Background(id); });
+}
+SpritePtr ArtKit::RarityBackdrop(Rarity r) {
+    return Get(Key("backdrop", I(r)), [r] { return BackgroundArt::RarityBackdrop(r); });
+}
+
+SpritePtr ArtKit::MazeWall() {
+    return Get("maze_wall", MazeArt::Wall);
+}
+SpritePtr ArtKit::MazePellet(bool power) {
+    return Get(Key("pellet", power), power ? MazeArt::PowerPellet : MazeArt::Pellet);
+}
+SpritePtr ArtKit::Ghost(GhostColor c, bool right) {
+    return Get(Key("ghost", I(c), right), [c, right] { return MazeArt::Ghost(c, right); });
+}
+SpritePtr ArtKit::FrightenedGhost(bool f) {
+    return Get(Key("fright", f), [f] { return MazeArt::FrightenedGhost(f); });
+}
+SpritePtr ArtKit::GhostEyes(bool right) {
+    return Get(Key("eyes", right), [right] { return MazeArt::GhostEyes(right); });
+}
+SpritePtr ArtKit::Platform(PlatformKind k) {
+    return Get(Key("platform", I(k)), [k] { return JumpArt::Platform(k); });
+}
+SpritePtr ArtKit::JumpEnemy() {
+    return Get("jump_enemy", JumpArt::Enemy);
+}
+SpritePtr ArtKit::JumpShot() {
+    return Get("jump_shot", JumpArt::Shot);
+}
+SpritePtr ArtKit::Car(int c) {
+    return Get(Key("car", c), [c] { return RunnerArt::Car(c); });
+}
+SpritePtr ArtKit::Road() {
+    return Get("road", RunnerArt::Road);
+}
+SpritePtr ArtKit::Bird(bool up) {
+    return Get(Key("bird", up), [up] { return BirdArt::Bird(up); });
+}
+SpritePtr ArtKit::PipeBody() {
+    return Get("pipe_body", BirdArt::PipeBody);
+}
+SpritePtr ArtKit::PipeCap() {
+    return Get("pipe_cap", BirdArt::PipeCap);
+}
+SpritePtr ArtKit::BirdGround() {
+    return Get("bird_ground", BirdArt::Ground);
+}
+SpritePtr ArtKit::Paddle(bool player) {
+    return Get(Key("paddle", player), [player] { return PongArt::Paddle(player); });
+}
+SpritePtr ArtKit::PongBall() {
+    return Get("pong_ball", PongArt::Ball);
+}
+SpritePtr ArtKit::PongCentreLine() {
+    return Get("pong_line", PongArt::CentreLine);
+}
+
+void ArtKit::PreparePortraits(const std::vector<PortraitRequest>& requests) {
+    zv::TaskScheduler& tasks = zv::Engine::Current().Tasks();
+    for (const PortraitRequest& r : requests) {
+        std::string key = PortraitKey(r);
+        if (cache_->contains(key)) continue;
+        tasks.Workers().Submit([r, key = std::move(key), cache = cache_, &queue = tasks.MainThread()] {
+            SpritePtr sprite = MakePortrait(r);
+            queue.Post([cache, key, sprite] { cache->emplace(key, sprite); });  // keeps one made meanwhile
+        });
+    }
+}
+
+void ArtKit::MakeCommonSprites() {
+    for (int c = 0; c <= I(ButtonColor::Grey); ++c) {
+        Button(static_cast<ButtonColor>(c));
+        RoundButton(static_cast<ButtonColor>(c));
+        SliderFill(static_cast<ButtonColor>(c));
+    }
+    for (PanelStyle s : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue}) Panel(s);
+    for (int i = 0; i <= I(Icon::Info); ++i) IconSprite(static_cast<Icon>(i));
+    WhiteBox(), WhiteCircle(), InputField(), SliderTrack(), SliderHandle(), ToggleBox(), SelectionFrame();
+    Coin(), Gem(), Ticket();
+    for (int l = 0; l < 4; ++l) GemPile(l), CoinPile(l);
+    for (int c = 0; c < kCaseColorCount; ++c)
+        Case(static_cast<CaseColor>(c), false), Case(static_cast<CaseColor>(c), true);
+    for (int r = 1; r <= 4; ++r) RarityBackdrop(static_cast<Rarity>(r));
+}
+
+}  // namespace game::art

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "game/art/BirdArt.h"
+#include "game/art/CaseArt.h"
+#include "game/art/IconArt.h"
+#include "game/art/JumpArt.h"
+#include "game/art/MazeArt.h"
+#include "game/art/PortraitArt.h"
+#include "game/art/UiArt.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace game::art {
+
+// Every picture of the game, painted on first use and kept: the same request always returns the
+// same sprite. Portraits are the costly ones (about 10 ms each); PreparePortraits paints a batch
+// on the engine's worker threads ahead of need. Main thread only, apart from that batch's jobs,
+// which touch nothing but their own canvas.
+class ArtKit {
+public:
+    // The kit the game shares across scenes.
+    static ArtKit& Shared();
+
+    std::shared_ptr<zv::Sprite> Button(ButtonColor color);
+    std::shared_ptr<zv::Sprite> RoundButton(ButtonColor color);
+    std::shared_ptr<zv::Sprite> Panel(PanelStyle style);
+    std::shared_ptr<zv::Sprite> WhiteBox();
+    std::shared_ptr<zv::Sprite> WhiteCircle();
+    std::shared_ptr<zv::Sprite> InputField();
+    std::shared_ptr<zv::Sprite> SliderTrack();
+    std::shared_ptr<zv::Sprite> SliderFill(ButtonColor color);
+    std::shared_ptr<zv::Sprite> SliderHandle();
+    std::shared_ptr<zv::Sprite> ToggleBox();
+    std::shared_ptr<zv::Sprite> SelectionFrame();
+    std::shared_ptr<zv::Sprite> IconSprite(Icon icon);
+
+    std::shared_ptr<zv::Sprite> Coin();
+    std::shared_ptr<zv::Sprite> Gem();
+    std::shared_ptr<zv::Sprite> Ticket();
+    std::shared_ptr<zv::Sprite> GemPile(int level);
+    std::shared_ptr<zv::Sprite> CoinPile(int level);
+    std::shared_ptr<zv::Sprite> Case(CaseColor color, bool open);
+
+    std::shared_ptr<zv::Sprite> Portrait(int id, Rarity rarity);
+    std::shared_ptr<zv::Sprite> SkinPortrait(int baseId, int skinId, Rarity rarity);
+    // The brawler's whole figure on a clear ground, for the mini-games' players.
+    std::shared_ptr<zv::Sprite> Figure(int id) { return Portrait(id, Rarity::None); }
+    std::shared_ptr<zv::Sprite> Avatar(int index);
+    std::shared_ptr<zv::Sprite> Background(int id);
+    std::shared_ptr<zv::Sprite> RarityBackdrop(Rarity rarity);
+
+    std::shared_ptr<zv::Sprite> MazeWall();
+    std::shared_ptr<zv::Sprite> MazePellet(bool power);
+    std::shared_ptr<zv::Sprite> Ghost(GhostColor color, bool facingRight);
+    std::shared_ptr<zv::Sprite> FrightenedGhost(bool flashing);
+    std::shared_ptr<zv::Sprite> GhostEyes(bool facingRight);
+    std::shared_ptr<zv::Sprite> Platform(PlatformKind kind);
+    std::shared_ptr<zv::Sprite> JumpEnemy();
+    std::shared_ptr<zv::Sprite> JumpShot();
+    std::shared_ptr<zv::Sprite> Car(int color);
+    std::shared_ptr<zv::Sprite> Road();
+    std::shared_ptr<zv::Sprite> Bird(bool wingUp);
+    std::shared_ptr<zv::Sprite> PipeBody();
+    std::shared_ptr<zv::Sprite> PipeCap();
+    std::shared_ptr<zv::Sprite> BirdGround();
+    std::shared_ptr<zv::Sprite> Paddle(bool player);
+    std::shared_ptr<zv::Sprite> PongBall();
+    std::shared_ptr<zv::Sprite> PongCentreLine();
+
+    struct PortraitRequest {
+        int id;
+        Rarity rarity;
+        int skinOf = -1;  // base brawler of a skin, or -1
+    };
+    // Paints the portraits not made yet on the engine's workers; each joins the kit on the main
+    // thread as it is done (a later request for one still being painted paints it at once).
+    void PreparePortraits(const std::vector<PortraitRequest>& requests);
+
+    // Everything but portraits, avatars and backgrounds (the small, always-needed set).
+    void MakeCommonSprites();
+    size_t size() const { return cache_->size(); }
+
+private:
+    using Cache = std::unordered_map<std::string, std::shared_ptr<zv::Sprite>>;
+    std::shared_ptr<zv::Sprite> Get(const std::string& key,
+                                    const std::function<std::shared_ptr<zv::Sprite>()>& make);
+    static std::string PortraitKey(const PortraitRequest& r);
+    static std::shared_ptr<zv::Sprite> MakePortrait(const PortraitRequest& r);
+
+    std::shared_ptr<Cache> cache_ = std::make_shared<Cache>();  // shared with pending jobs
+};
+
+}  // namespace game::art
