@@ -164,32 +164,59 @@ SpritePtr ArtKit::PongCentreLine() {
     return Get("pong_line", PongArt::CentreLine);
 }
 
-void ArtKit::PreparePortraits(const std::vector<PortraitRequest>& requests) {
+void ArtKit::PrepareInBackground(std::function<void(ArtKit&)> paint) {
     zv::TaskScheduler& tasks = zv::Engine::Current().Tasks();
-    for (const PortraitRequest& r : requests) {
-        std::string key = PortraitKey(r);
-        if (cache_->contains(key)) continue;
-        tasks.Workers().Submit([r, key = std::move(key), cache = cache_, &queue = tasks.MainThread()] {
-            SpritePtr sprite = MakePortrait(r);
-            queue.Post([cache, key, sprite] { cache->emplace(key, sprite); });  // keeps one made meanwhile
+    ++*pending_;
+    tasks.Workers().Submit(
+        [paint = std::move(paint), cache = cache_, pending = pending_, &queue = tasks.MainThread()] {
+            auto painted = std::make_shared<ArtKit>();
+            paint(*painted);
+            queue.Post([cache, pending, painted] {
+                cache->merge(*painted->cache_);  // keeps what was made here meanwhile
+                --*pending;
+            });
         });
+}
+
+void ArtKit::PreparePortraits(const std::vector<PortraitRequest>& requests) {
+    for (const PortraitRequest& r : requests) {
+        if (cache_->contains(PortraitKey(r))) continue;
+        PrepareInBackground([r](ArtKit& kit) { kit.Get(PortraitKey(r), [r] { return MakePortrait(r); }); });
     }
 }
 
-void ArtKit::MakeCommonSprites() {
-    for (int c = 0; c <= I(ButtonColor::Grey); ++c) {
-        Button(static_cast<ButtonColor>(c));
-        RoundButton(static_cast<ButtonColor>(c));
-        SliderFill(static_cast<ButtonColor>(c));
-    }
-    for (PanelStyle s : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue}) Panel(s);
-    for (int i = 0; i <= I(Icon::Info); ++i) IconSprite(static_cast<Icon>(i));
-    WhiteBox(), WhiteCircle(), InputField(), SliderTrack(), SliderHandle(), ToggleBox(), SelectionFrame();
-    Coin(), Gem(), Ticket();
-    for (int l = 0; l < 4; ++l) GemPile(l), CoinPile(l);
+std::vector<std::function<void(ArtKit&)>> ArtKit::CommonGroups() {
+    std::vector<std::function<void(ArtKit&)>> groups;
+    groups.push_back([](ArtKit& k) {
+        for (int c = 0; c <= I(ButtonColor::Grey); ++c)
+            k.Button(static_cast<ButtonColor>(c)), k.SliderFill(static_cast<ButtonColor>(c));
+        for (PanelStyle s : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue}) k.Panel(s);
+        k.WhiteBox(), k.WhiteCircle(), k.InputField(), k.SliderTrack(), k.SliderHandle(), k.ToggleBox(),
+            k.SelectionFrame();
+    });
+    groups.push_back([](ArtKit& k) {
+        for (int c = 0; c <= I(ButtonColor::Grey); ++c) k.RoundButton(static_cast<ButtonColor>(c));
+        for (int i = 0; i <= I(Icon::Info); ++i) k.IconSprite(static_cast<Icon>(i));
+    });
+    groups.push_back([](ArtKit& k) {
+        k.Coin(), k.Gem(), k.Ticket();
+        for (int l = 0; l < 4; ++l) k.GemPile(l), k.CoinPile(l);
+    });
     for (int c = 0; c < kCaseColorCount; ++c)
-        Case(static_cast<CaseColor>(c), false), Case(static_cast<CaseColor>(c), true);
-    for (int r = 1; r <= 4; ++r) RarityBackdrop(static_cast<Rarity>(r));
+        groups.push_back([c](ArtKit& k) {
+            k.Case(static_cast<CaseColor>(c), false), k.Case(static_cast<CaseColor>(c), true);
+        });
+    for (int r = 1; r <= 4; ++r)
+        groups.push_back([r](ArtKit& k) { k.RarityBackdrop(static_cast<Rarity>(r)); });
+    return groups;
+}
+
+void ArtKit::MakeCommonSprites() {
+    for (const auto& paint : CommonGroups()) paint(*this);
+}
+
+void ArtKit::PrepareCommonSprites() {
+    for (auto& paint : CommonGroups()) PrepareInBackground(std::move(paint));
 }
 
 }  // namespace game::art

@@ -77,12 +77,18 @@ public:
         Rarity rarity;
         int skinOf = -1;  // base brawler of a skin, or -1
     };
-    // Paints the portraits not made yet on the engine's workers; each joins the kit on the main
-    // thread as it is done (a later request for one still being painted paints it at once).
+    // Runs `paint` on one of the engine's workers against a kit of its own; the pictures it
+    // paints join this kit on the main thread once done (a picture asked for here meanwhile is
+    // painted at once, and kept).
+    void PrepareInBackground(std::function<void(ArtKit&)> paint);
+    // The portraits not made yet, one worker job each.
     void PreparePortraits(const std::vector<PortraitRequest>& requests);
-
-    // Everything but portraits, avatars and backgrounds (the small, always-needed set).
+    // The always-needed set: interface, currencies, cases, rarity backdrops. At once, or split
+    // into worker jobs (for a loading screen).
     void MakeCommonSprites();
+    void PrepareCommonSprites();
+    // Background jobs not yet joined.
+    int pending() const { return *pending_; }
     size_t size() const { return cache_->size(); }
 
 private:
@@ -92,7 +98,10 @@ private:
     static std::string PortraitKey(const PortraitRequest& r);
     static std::shared_ptr<zv::Sprite> MakePortrait(const PortraitRequest& r);
 
+    static std::vector<std::function<void(ArtKit&)>> CommonGroups();
+
     std::shared_ptr<Cache> cache_ = std::make_shared<Cache>();  // shared with pending jobs
+    std::shared_ptr<int> pending_ = std::make_shared<int>(0);   // read and written on the main thread
 };
 
 }  // namespace game::art

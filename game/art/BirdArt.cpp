@@ -40,8 +40,8 @@ std::shared_ptr<zv::Sprite> BirdArt::Bird(bool wingUp) {
     canvas.Fill(eye, Palette::White);
     canvas.Fill(Shape::Circle({84, 45}, 5.5f), Palette::Ink);
     canvas.Fill(Shape::Circle({82, 42}, 2), Palette::White);
-    const Shape wing =
-        Shape::Ellipse({46, wingUp ? 34.0f : 68.0f}, {21, 11}).Rotated(wingUp ? -35.0f : 25.0f, {58, 56});
+    const zv::Vector2 joint = wingUp ? zv::Vector2{46, 34} : zv::Vector2{46, 70};
+    const Shape wing = Shape::Ellipse(joint, {21, 11}).Rotated(wingUp ? -40.0f : 30.0f, joint);
     canvas.Fill(wing.Inflated(4), Palette::Ink);
     Cartoon::Lit(canvas, wing, Palette::Gold, {.gloss = false});
     canvas.Fill(Shape::Ellipse({72, 62}, {7, 4}), Palette::Pink.WithAlpha(0.6f), {.feather = 3});

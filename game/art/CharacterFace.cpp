@@ -104,8 +104,8 @@ void CharacterFace::Mouth(zv::PixelCanvas& canvas, const CharacterLook& look, co
             const Shape mouth =
                 g.Ellipse(0, y, 0.3f, 0.24f).Intersect(g.Box(-0.4f, y - 0.02f, 0.8f, 0.4f, 0));
             canvas.Fill(mouth.Inflated(g.L(0.04f)), Palette::Ink);
-            canvas.Fill(mouth, Color::Hex(0x7A1F3D));
-            canvas.Fill(g.Ellipse(0.02f, y + 0.2f, 0.16f, 0.1f), Palette::Red, {.clip = &mouth});
+            canvas.Fill(mouth, look.Tint(Color::Hex(0x7A1F3D)));
+            canvas.Fill(g.Ellipse(0.02f, y + 0.2f, 0.16f, 0.1f), look.Tint(Palette::Red), {.clip = &mouth});
             break;
         }
         case 2: {  // toothy grin
@@ -128,7 +128,7 @@ void CharacterFace::Mouth(zv::PixelCanvas& canvas, const CharacterLook& look, co
             break;
         case 4:  // surprised "o"
             canvas.Fill(g.Ellipse(0, y + 0.02f, 0.11f, 0.14f).Inflated(g.L(0.04f)), Palette::Ink);
-            canvas.Fill(g.Ellipse(0, y + 0.02f, 0.11f, 0.14f), Color::Hex(0x7A1F3D));
+            canvas.Fill(g.Ellipse(0, y + 0.02f, 0.11f, 0.14f), look.Tint(Color::Hex(0x7A1F3D)));
             break;
         case 5:  // wobbly
             canvas.Fill(
@@ -146,7 +146,7 @@ void CharacterFace::Mouth(zv::PixelCanvas& canvas, const CharacterLook& look, co
             const Shape beak =
                 g.Poly({{-0.24f, y - 0.12f}, {0.24f, y - 0.12f}, {0, y + 0.16f}}).Inflated(g.L(0.05f));
             canvas.Fill(beak.Inflated(g.L(0.05f)), Palette::Ink);
-            Cartoon::Lit(canvas, beak, Palette::Orange, {.gloss = false});
+            Cartoon::Lit(canvas, beak, look.Tint(Palette::Orange), {.gloss = false});
             break;
         }
         default:  // plain smile
@@ -161,7 +161,7 @@ void CharacterFace::Paint(zv::PixelCanvas& canvas, const CharacterLook& look, co
     if (look.blush)
         for (float s : {-1.0f, 1.0f})
             canvas.Fill(g.Ellipse(s * (look.eyeSpacing + 0.22f), eyeLine + 0.34f, 0.16f, 0.09f),
-                        Palette::Pink.WithAlpha(0.6f), {.feather = g.L(0.08f)});
+                        look.Tint(Palette::Pink).WithAlpha(0.6f), {.feather = g.L(0.08f)});
     Eyes(canvas, look, g, eyeLine);
     Mouth(canvas, look, g, mouthY);
 }

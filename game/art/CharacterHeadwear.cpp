@@ -48,14 +48,14 @@ void CharacterHeadwear::PaintBehind(zv::PixelCanvas& canvas, const CharacterLook
                               return q.Poly({{s * 0.62f, -0.62f}, {s * 0.28f, -0.82f}, {s * 0.78f, -1.42f}})
                                   .Inflated(q.L(0.07f));
                           }),
-                 Palette::Cream);
+                 look.Tint(Palette::Cream));
             break;
         case kBunny: {
             const Shape ears = Mirrored(g, [](const ArtGrid& q, float s) {
                 return q.Ellipse(s * 0.4f, -1.25f, 0.2f, 0.55f).Rotated(s * 14.0f, q.P(s * 0.4f, -0.8f));
             });
             part(ears, look.body);
-            canvas.Fill(ears.Inflated(-g.L(0.09f)), Palette::Pink);
+            canvas.Fill(ears.Inflated(-g.L(0.09f)), look.Tint(Palette::Pink));
             break;
         }
         case kBear:
@@ -65,14 +65,16 @@ void CharacterHeadwear::PaintBehind(zv::PixelCanvas& canvas, const CharacterLook
             break;
         case kAntenna:
             canvas.Fill(g.Line({{0, -0.85f}, {0.18f, -1.5f}}, 0.08f).Inflated(outline), Palette::Ink);
-            canvas.Fill(g.Line({{0, -0.85f}, {0.18f, -1.5f}}, 0.08f), Palette::GreyDark);
+            canvas.Fill(g.Line({{0, -0.85f}, {0.18f, -1.5f}}, 0.08f), look.Tint(Palette::GreyDark));
             part(g.Circle(0.18f, -1.55f, 0.16f), look.accent);
             break;
         case kSprout:
             canvas.Fill(g.Line({{0, -0.9f}, {0.02f, -1.32f}}, 0.07f).Inflated(outline), Palette::Ink);
-            canvas.Fill(g.Line({{0, -0.9f}, {0.02f, -1.32f}}, 0.07f), Palette::Green);
-            part(g.Ellipse(-0.22f, -1.38f, 0.24f, 0.11f).Rotated(25, g.P(0, -1.32f)), Palette::Green);
-            part(g.Ellipse(0.26f, -1.4f, 0.26f, 0.12f).Rotated(-25, g.P(0, -1.32f)), Palette::Lime);
+            canvas.Fill(g.Line({{0, -0.9f}, {0.02f, -1.32f}}, 0.07f), look.Tint(Palette::Green));
+            part(g.Ellipse(-0.22f, -1.38f, 0.24f, 0.11f).Rotated(25, g.P(0, -1.32f)),
+                 look.Tint(Palette::Green));
+            part(g.Ellipse(0.26f, -1.4f, 0.26f, 0.12f).Rotated(-25, g.P(0, -1.32f)),
+                 look.Tint(Palette::Lime));
             break;
         case kMohawk:
             part(g.Poly({{-0.36f, -0.86f},
@@ -104,9 +106,9 @@ void CharacterHeadwear::PaintInFront(zv::PixelCanvas& canvas, const CharacterLoo
                          {-0.3f, -1.02f},
                          {-0.62f, -1.32f}})
                      .Inflated(g.L(0.03f)),
-                 Palette::Yellow);
+                 look.Tint(Palette::Yellow));
             for (float x : {-0.32f, 0.0f, 0.32f})
-                canvas.Fill(g.Circle(x, -0.86f, 0.07f), x == 0 ? Palette::Red : Palette::Teal);
+                canvas.Fill(g.Circle(x, -0.86f, 0.07f), look.Tint(x == 0 ? Palette::Red : Palette::Teal));
             break;
         case kCap: {
             const Shape dome = g.Circle(0, -0.5f, 0.74f).Intersect(g.Box(-1, -1.4f, 2, 0.86f, 0));

@@ -63,8 +63,13 @@ CharacterLook CharacterLook::Skin(int baseId, int skinId) {
     return look;
 }
 
+zv::Color CharacterLook::Tint(zv::Color c) const {
+    return monochrome ? Grey(c, 1.2f) : c;
+}
+
 CharacterLook CharacterLook::Monochrome() const {
     CharacterLook look = *this;
+    look.monochrome = true;
     look.body = Grey(body, 1.4f);
     look.accent = Grey(accent, 1.4f);
     // Keep the figure and its trimmings apart in brightness.

@@ -28,6 +28,10 @@ struct CharacterLook {
     float eyeSpacing = 0.36f;  // of the head's radius
     float eyeSize = 1.0f;
     float gaze = 0.0f;  // where the pupils point, -1 (left) to 1 (right)
+    bool monochrome = false;
+
+    // A fixed colour of a feature (a tongue, a crown), turned grey for a monochrome character.
+    zv::Color Tint(zv::Color c) const;
 
     static CharacterLook ForId(int id);
     // A skin: the figure of `baseId` in the colours and headwear of `skinId`.

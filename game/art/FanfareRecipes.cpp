@@ -97,7 +97,7 @@ std::shared_ptr<zv::AudioClip> FanfareRecipes::Fanfare(Rarity rarity) {
                                          "fanfare_legendary", "fanfare_monochromatic"};
     const int index = static_cast<int>(rarity);
     // Grander rarities also play a little louder.
-    const float peak = 0.72f + 0.06f * static_cast<float>(index);
+    const float peak = 0.72f + 0.05f * static_cast<float>(index);
     return s.Render(kNames[index >= 0 && index <= 4 ? index : 1],
                     SynthRenderOptions{.peak = peak, .echo = kHall});
 }

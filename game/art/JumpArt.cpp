@@ -42,7 +42,7 @@ std::shared_ptr<zv::Sprite> JumpArt::Platform(PlatformKind kind) {
         canvas.Fill(Shape::Polyline({{130, 12}, {124, 22}, {133, 30}}, 2.5f), Palette::Ink);
         canvas.Fill(Shape::Polyline({{50, 42}, {56, 34}, {52, 28}}, 2.5f), Palette::Ink);
     }
-    return MakeSprite(canvas, name, {36, 14, 36, 14});
+    return MakeSprite(canvas, name);
 }
 
 std::shared_ptr<zv::Sprite> JumpArt::Enemy() {

@@ -8,7 +8,7 @@ namespace game::art {
 
 enum class PlatformKind { Normal, Moving, Breaking };
 
-// The jump game: platforms (sliceable in width, 192 × 56), the flying enemy (160 × 128) and
+// The jump game: platforms (192 × 56), the flying enemy (160 × 128) and
 // its shot (40 × 40).
 class JumpArt {
 public:

@@ -102,7 +102,7 @@ std::shared_ptr<zv::Sprite> PortraitArt::FromLook(const CharacterLook& base, Rar
     const CharacterLook look = rarity == Rarity::Monochromatic ? base.Monochrome() : base;
     PixelCanvas canvas(kSize, kSize);
     if (rarity == Rarity::None) {
-        CharacterArt::Paint(canvas, look, {{128, 104}, 58 * look.headSize});
+        CharacterArt::Paint(canvas, look, {{128, 118}, 54 * look.headSize});
         return MakeSprite(canvas, std::move(name));
     }
     const Shape card = Card();

@@ -139,7 +139,7 @@ std::shared_ptr<zv::Sprite> UiArt::SliderTrack() {
     canvas.Fill(track.Inflated(3), Palette::Ink);
     canvas.Fill(track, Palette::Navy);
     canvas.Fill(track.Subtract(track.Translated({0, 5})), Color(0, 0, 0, 0.35f), {.feather = 2});
-    return MakeSprite(canvas, "slider_track", {20, 18, 20, 18});
+    return MakeSprite(canvas, "slider_track", {20, 17, 20, 17});
 }
 
 std::shared_ptr<zv::Sprite> UiArt::SliderFill(ButtonColor color) {
@@ -150,7 +150,7 @@ std::shared_ptr<zv::Sprite> UiArt::SliderFill(ButtonColor color) {
     canvas.Fill(bar,
                 Paint::Linear({0, 4}, {0, 32}, Cartoon::Lighter(body, 0.2f), Cartoon::Darker(body, 0.1f)));
     canvas.Fill(Shape::RoundedRect(10, 8, 44, 7, 3.5f), Color(1, 1, 1, 0.45f), {.clip = &bar});
-    return MakeSprite(canvas, std::string("slider_fill_") + NameOf(color), {20, 18, 20, 18});
+    return MakeSprite(canvas, std::string("slider_fill_") + NameOf(color), {20, 17, 20, 17});
 }
 
 std::shared_ptr<zv::Sprite> UiArt::SliderHandle() {
