@@ -61,6 +61,9 @@ SpritePtr ArtKit::SliderHandle() {
 SpritePtr ArtKit::ToggleBox() {
     return Get("toggle", UiArt::ToggleBox);
 }
+SpritePtr ArtKit::ToggleCheck() {
+    return Get("toggle_check", UiArt::ToggleCheck);
+}
 SpritePtr ArtKit::SelectionFrame() {
     return Get("selection", UiArt::SelectionFrame);
 }
@@ -192,7 +195,7 @@ std::vector<std::function<void(ArtKit&)>> ArtKit::CommonGroups() {
             k.Button(static_cast<ButtonColor>(c)), k.SliderFill(static_cast<ButtonColor>(c));
         for (PanelStyle s : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue}) k.Panel(s);
         k.WhiteBox(), k.WhiteCircle(), k.InputField(), k.SliderTrack(), k.SliderHandle(), k.ToggleBox(),
-            k.SelectionFrame();
+            k.ToggleCheck(), k.SelectionFrame();
     });
     groups.push_back([](ArtKit& k) {
         for (int c = 0; c <= I(ButtonColor::Grey); ++c) k.RoundButton(static_cast<ButtonColor>(c));

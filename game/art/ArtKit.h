@@ -18,9 +18,9 @@
 namespace game::art {
 
 // Every picture of the game, painted on first use and kept: the same request always returns the
-// same sprite. Portraits are the costly ones (about 10 ms each); PreparePortraits paints a batch
-// on the engine's worker threads ahead of need. Main thread only, apart from that batch's jobs,
-// which touch nothing but their own canvas.
+// same sprite. Portraits and full-screen grounds are the costly ones (10 to 30 ms each); the
+// Prepare operations paint them ahead of need on the engine's worker threads. Main thread only;
+// the worker jobs paint into kits of their own.
 class ArtKit {
 public:
     // The kit the game shares across scenes.
@@ -36,6 +36,7 @@ public:
     std::shared_ptr<zv::Sprite> SliderFill(ButtonColor color);
     std::shared_ptr<zv::Sprite> SliderHandle();
     std::shared_ptr<zv::Sprite> ToggleBox();
+    std::shared_ptr<zv::Sprite> ToggleCheck();
     std::shared_ptr<zv::Sprite> SelectionFrame();
     std::shared_ptr<zv::Sprite> IconSprite(Icon icon);
 

@@ -1,4 +1,5 @@
 #include "game/art/AvatarArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
@@ -8,9 +9,6 @@
 #include <string>
 
 namespace game::art {
-
-using zv::Color;
-using zv::Shape;
 
 std::shared_ptr<zv::Sprite> AvatarArt::Avatar(int index) {
     // Their own characters, apart from the brawlers' ids.

@@ -1,4 +1,5 @@
 #include "game/art/BackgroundArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "engine/core/Random.h"
 #include "game/art/ArtSprite.h"
@@ -9,11 +10,6 @@
 #include <string>
 
 namespace game::art {
-
-using zv::Color;
-using zv::Paint;
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 

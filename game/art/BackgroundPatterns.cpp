@@ -1,4 +1,5 @@
 #include "game/art/BackgroundPatterns.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/Cartoon.h"
 #include "game/art/Palette.h"
@@ -7,11 +8,6 @@
 #include <vector>
 
 namespace game::art {
-
-using zv::Color;
-using zv::PixelCanvas;
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 

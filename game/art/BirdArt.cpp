@@ -1,15 +1,11 @@
 #include "game/art/BirdArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
 #include "game/art/Palette.h"
 
 namespace game::art {
-
-using zv::Color;
-using zv::Paint;
-using zv::PixelCanvas;
-using zv::Shape;
 
 namespace {
 

@@ -1,14 +1,11 @@
 #include "game/art/Cartoon.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/Palette.h"
 
 #include <algorithm>
 
 namespace game::art {
-
-using zv::Color;
-using zv::Shape;
-using zv::Vector2;
 
 Color Cartoon::Darker(Color c, float amount) {
     // Towards the ink rather than black, so shadows stay colourful.

@@ -1,4 +1,5 @@
 #include "game/art/CaseArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
@@ -7,12 +8,6 @@
 #include <string>
 
 namespace game::art {
-
-using zv::Color;
-using zv::Paint;
-using zv::PixelCanvas;
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 
@@ -127,11 +122,12 @@ std::shared_ptr<zv::Sprite> CaseArt::Open(CaseColor color) {
                 {{mouth.x - 8, mouth.y}, {mouth.x + 8, mouth.y}, {mouth.x + 30, -20}, {mouth.x - 30, -20}})
                 .Rotated(static_cast<float>(i) * 16.0f, mouth);
         canvas.Fill(
-            ray, Paint::Linear({0, mouth.y}, {0, 0}, Color::Hex(0xFFF3A0, 0.9f), Color::Hex(0xFFF3A0, 0.0f)),
-            {.feather = 5});
+            ray, Paint::Linear({0, mouth.y}, {0, 0}, Color::Hex(0xFFF3A0, 0.45f), Color::Hex(0xFFF3A0, 0.0f)),
+            {.blend = zv::BlendMode::Add, .feather = 5});
     }
     canvas.Fill(Shape::Circle(mouth, 80),
-                Paint::Radial(mouth, 80, Color::Hex(0xFFF8D0, 0.95f), Color::Hex(0xFFE066, 0.0f)));
+                Paint::Radial(mouth, 80, Color::Hex(0xFFF8D0, 0.55f), Color::Hex(0xFFE066, 0.0f)),
+                {.blend = zv::BlendMode::Add});
     PaintBody(canvas, t);
     const Shape opening = Shape::RoundedRect(kLeft + 6, kBodyTop - 6, kRight - kLeft - 12, 20, 10);
     canvas.Fill(opening.Inflated(4), Palette::Ink);

@@ -1,4 +1,5 @@
 #include "game/art/CharacterArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/Cartoon.h"
 #include "game/art/CharacterFace.h"
@@ -6,9 +7,6 @@
 #include "game/art/Palette.h"
 
 namespace game::art {
-
-using zv::Color;
-using zv::Shape;
 
 namespace {
 

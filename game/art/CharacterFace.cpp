@@ -1,4 +1,5 @@
 #include "game/art/CharacterFace.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/Cartoon.h"
 #include "game/art/Palette.h"
@@ -7,10 +8,6 @@
 #include <vector>
 
 namespace game::art {
-
-using zv::Color;
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 

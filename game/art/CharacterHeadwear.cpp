@@ -1,13 +1,11 @@
 #include "game/art/CharacterHeadwear.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/Cartoon.h"
 #include "game/art/CharacterArt.h"
 #include "game/art/Palette.h"
 
 namespace game::art {
-
-using zv::Color;
-using zv::Shape;
 
 namespace {
 

@@ -24,7 +24,7 @@ Sprites Interface(ArtKit& k) {
     for (PanelStyle p : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue}) s.push_back(k.Panel(p));
     for (const auto& x :
          {k.WhiteBox(), k.WhiteCircle(), k.InputField(), k.SliderTrack(), k.SliderFill(ButtonColor::Green),
-          k.SliderHandle(), k.ToggleBox(), k.SelectionFrame()})
+          k.SliderHandle(), k.ToggleBox(), k.ToggleCheck(), k.SelectionFrame()})
         s.push_back(x);
     for (int i = 0; i <= static_cast<int>(Icon::Info); ++i) s.push_back(k.IconSprite(static_cast<Icon>(i)));
     return s;

@@ -1,4 +1,5 @@
 #include "game/art/CurrencyArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
@@ -9,12 +10,6 @@
 #include <string>
 
 namespace game::art {
-
-using zv::Color;
-using zv::Paint;
-using zv::PixelCanvas;
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "game/art/IconArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtGrid.h"
 #include "game/art/ArtSprite.h"
@@ -7,9 +8,6 @@
 #include <string>
 
 namespace game::art {
-
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 

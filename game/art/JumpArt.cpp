@@ -1,4 +1,5 @@
 #include "game/art/JumpArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtGrid.h"
 #include "game/art/ArtSprite.h"
@@ -6,11 +7,6 @@
 #include "game/art/Palette.h"
 
 namespace game::art {
-
-using zv::Color;
-using zv::PixelCanvas;
-using zv::Shape;
-using zv::Vector2;
 
 std::shared_ptr<zv::Sprite> JumpArt::Platform(PlatformKind kind) {
     PixelCanvas canvas(192, 56);

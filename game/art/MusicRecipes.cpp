@@ -118,7 +118,7 @@ std::shared_ptr<zv::AudioClip> MusicRecipes::MenuTune() {
         w.Chord(Instruments::Pad(), t, kBeatsPerBar - 0.2, {b.chord[0] - 12, b.chord[1], b.chord[2]}, 0.8f);
         for (int beat = 0; beat < kBeatsPerBar; ++beat) {
             w.Hit(beat % 2 == 0 ? Instruments::Kick() : Instruments::Snare(), t + beat,
-                  beat % 2 == 0 ? 0.8f : 0.6f);
+                  beat % 2 == 0 ? 0.6f : 0.5f);
             w.Hit(Instruments::Hat(), t + beat + 0.5, 0.8f);
         }
     }
@@ -152,7 +152,7 @@ std::shared_ptr<zv::AudioClip> MusicRecipes::GameTune(int variant) {
             w.Note(Instruments::Pluck(), t + x * 0.25, 0.15,
                    b.chord[static_cast<size_t>(x % 4 == 3 ? 1 : x % 4)] + 12 + f.transpose, 0.45f);
         for (int beat = 0; beat < kBeatsPerBar; ++beat) {
-            w.Hit(Instruments::Kick(), t + beat, 0.85f);
+            w.Hit(Instruments::Kick(), t + beat, 0.65f);
             if (beat % 2 == 1) w.Hit(Instruments::Snare(), t + beat, 0.65f);
             w.Hit(Instruments::Hat(), t + beat + 0.5, 1.0f);
             w.Hit(Instruments::Hat(), t + beat + 0.25, 0.45f);

@@ -1,14 +1,11 @@
 #include "game/art/PongArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
 #include "game/art/Palette.h"
 
 namespace game::art {
-
-using zv::Color;
-using zv::PixelCanvas;
-using zv::Shape;
 
 std::shared_ptr<zv::Sprite> PongArt::Paddle(bool player) {
     PixelCanvas canvas(48, 192);

@@ -1,4 +1,5 @@
 #include "game/art/PortraitArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
@@ -6,12 +7,6 @@
 #include "game/art/Palette.h"
 
 namespace game::art {
-
-using zv::Color;
-using zv::Paint;
-using zv::PixelCanvas;
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 

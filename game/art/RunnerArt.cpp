@@ -1,4 +1,5 @@
 #include "game/art/RunnerArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
@@ -7,11 +8,6 @@
 #include <string>
 
 namespace game::art {
-
-using zv::Color;
-using zv::PixelCanvas;
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 

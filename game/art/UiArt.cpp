@@ -1,4 +1,5 @@
 #include "game/art/UiArt.h"
+#include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
@@ -8,12 +9,6 @@
 #include <string>
 
 namespace game::art {
-
-using zv::Color;
-using zv::Paint;
-using zv::PixelCanvas;
-using zv::Shape;
-using zv::Vector2;
 
 namespace {
 
@@ -171,11 +166,18 @@ std::shared_ptr<zv::Sprite> UiArt::ToggleBox() {
     return MakeSprite(canvas, "toggle_box");
 }
 
+std::shared_ptr<zv::Sprite> UiArt::ToggleCheck() {
+    PixelCanvas canvas(64, 64);
+    const Shape tick = Shape::Polyline({{16, 33}, {27, 44}, {48, 20}}, 9);
+    canvas.Fill(tick.Inflated(3.5f), Palette::Ink);
+    canvas.Fill(tick, Palette::Green);
+    return MakeSprite(canvas, "toggle_check");
+}
+
 std::shared_ptr<zv::Sprite> UiArt::SelectionFrame() {
     PixelCanvas canvas(96, 96);
     const Shape ring = Shape::RoundedRect(10, 10, 76, 76, 22).Border(7);
-    canvas.Fill(ring.Inflated(6), Palette::Yellow.WithAlpha(0.55f),
-                {.blend = zv::BlendMode::Normal, .feather = 10});
+    canvas.Fill(ring.Inflated(6), Palette::Yellow.WithAlpha(0.55f), {.feather = 10});
     canvas.Fill(ring.Inflated(2.5f), Palette::Ink);
     canvas.Fill(ring, Palette::Yellow);
     return MakeSprite(canvas, "selection_frame", {36, 36, 36, 36});

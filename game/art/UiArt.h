@@ -29,8 +29,9 @@ public:
     static std::shared_ptr<zv::Sprite> SliderTrack();
     static std::shared_ptr<zv::Sprite> SliderFill(ButtonColor color);
     static std::shared_ptr<zv::Sprite> SliderHandle();
-    // A toggle's box (72 × 72) and its tick (64 × 64).
+    // A toggle's box (72 × 72) and its green tick (64 × 64).
     static std::shared_ptr<zv::Sprite> ToggleBox();
+    static std::shared_ptr<zv::Sprite> ToggleCheck();
     // A glowing ring that marks the selected tile. 96 × 96, sliced.
     static std::shared_ptr<zv::Sprite> SelectionFrame();
 };

@@ -62,6 +62,11 @@ TEST(PixelCanvas, NormalBlendComposesOverAndGradientsReachTheirEnds) {
     EXPECT_NEAR(mixed.r, 0.5f, 1e-5f);
     EXPECT_NEAR(mixed.b, 1.0f, 1e-5f);
     EXPECT_NEAR(mixed.a, 1.0f, 1e-5f);
+    // Light adds up instead of covering.
+    canvas.Fill(Shape::Rect(0, 0, 10, 1), Color(1, 0, 0, 0.5f), {.blend = BlendMode::Add});
+    EXPECT_NEAR(canvas.GetPixel(9, 0).r, 1.0f, 1e-5f);
+    EXPECT_NEAR(canvas.GetPixel(9, 0).b, 1.0f, 1e-5f);
+    EXPECT_NEAR(canvas.GetPixel(0, 0).r, 0.5f, 1e-5f);
 }
 
 TEST(PixelCanvas, ShrinkingAveragesAreasAndClipKeepsPaintInside) {
