@@ -82,13 +82,14 @@ std::shared_ptr<zv::Sprite> BackgroundArt::RarityBackdrop(Rarity rarity) {
     // White and greys, so the colour cycle tinting it shows true.
     if (rarity == Rarity::Monochromatic)
         inner = Palette::White, outer = Color::Hex(0x9A9AA8), name = "monochromatic";
-    constexpr float kSize = 512;
+    constexpr float kSize = 384;
     const Vector2 c{kSize / 2, kSize / 2};
-    zv::PixelCanvas canvas(512, 512);
+    zv::PixelCanvas canvas(static_cast<int>(kSize), static_cast<int>(kSize));
     canvas.Fill(Shape::Rect(0, 0, kSize, kSize), Paint::Radial(c, kSize * 0.72f, inner, outer));
     canvas.Fill(Shape::Sunburst(c, kSize, 18, 0.5f),
                 Paint::Radial(c, kSize * 0.7f, Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0.08f)));
-    canvas.Fill(Shape::Circle(c, 150), Paint::Radial(c, 150, Color(1, 1, 1, 0.7f), Color(1, 1, 1, 0)));
+    canvas.Fill(Shape::Circle(c, kSize * 0.3f),
+                Paint::Radial(c, kSize * 0.3f, Color(1, 1, 1, 0.7f), Color(1, 1, 1, 0)));
     zv::Random rng(std::uint64_t{0x5A4C} + static_cast<std::uint64_t>(rarity));
     for (int i = 0; i < 14; ++i) {
         const Vector2 p{rng.NextFloat(30, kSize - 30), rng.NextFloat(30, kSize - 30)};

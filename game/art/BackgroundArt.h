@@ -9,7 +9,7 @@ namespace game::art {
 
 // Full-screen grounds: gradients with a light pattern (dots, stripes, stars, waves, hills …),
 // painted at a third of the 1080 × 1920 reference size (360 × 640) since they are soft; and the
-// sunburst backdrops behind a revealed brawler, one per rarity (512 × 512, to spin).
+// sunburst backdrops behind a revealed brawler, one per rarity (384 × 384, to spin).
 class BackgroundArt {
 public:
     static constexpr int kCount = 32;

@@ -80,8 +80,9 @@ void PaintLock(PixelCanvas& canvas, const Theme& t, bool open) {
 }
 
 void Outline(PixelCanvas& canvas, const Shape& whole) {
-    canvas.Shadow(whole.Inflated(6), {0, 8}, 12, Palette::Shadow);
-    canvas.Fill(whole.Inflated(6), Palette::Ink);
+    const Shape rim = whole.Inflated(6).Baked(22);  // read twice, over a wide soft edge
+    canvas.Shadow(rim, {0, 8}, 12, Palette::Shadow);
+    canvas.Fill(rim, Palette::Ink);
 }
 
 }  // namespace
@@ -106,7 +107,8 @@ std::shared_ptr<zv::Sprite> CaseArt::Open(CaseColor color) {
     const Shape lid =
         Shape::Polygon(
             {{kLeft - 4, kBodyTop + 4}, {kRight + 4, kBodyTop + 4}, {kRight - 10, 44}, {kLeft + 10, 44}})
-            .Inflated(6);
+            .Inflated(6)
+            .Baked(12);
     const Shape body = Body();
     Outline(canvas, body.Union(lid));
     const Shape::Bounds lb = lid.bounds();
@@ -116,15 +118,11 @@ std::shared_ptr<zv::Sprite> CaseArt::Open(CaseColor color) {
     Bands(canvas, lid, Cartoon::Darker(t.metal, 0.2f));
     // Light pouring out over the lid, then the glowing opening.
     const Vector2 mouth{128, kBodyTop + 4};
-    for (int i = -3; i <= 3; ++i) {
-        const Shape ray =
-            Shape::Polygon(
-                {{mouth.x - 8, mouth.y}, {mouth.x + 8, mouth.y}, {mouth.x + 30, -20}, {mouth.x - 30, -20}})
-                .Rotated(static_cast<float>(i) * 16.0f, mouth);
-        canvas.Fill(
-            ray, Paint::Linear({0, mouth.y}, {0, 0}, Color::Hex(0xFFF3A0, 0.45f), Color::Hex(0xFFF3A0, 0.0f)),
-            {.blend = zv::BlendMode::Add, .feather = 5});
-    }
+    // A fan of rays: the upper half of a sunburst.
+    const Shape rays = Shape::Sunburst(mouth, 150, 22, 0.4f, 90).Intersect(Shape::Rect(0, 0, 256, mouth.y));
+    canvas.Fill(rays,
+                Paint::Linear({0, mouth.y}, {0, 0}, Color::Hex(0xFFF3A0, 0.45f), Color::Hex(0xFFF3A0, 0.0f)),
+                {.blend = zv::BlendMode::Add, .feather = 5});
     canvas.Fill(Shape::Circle(mouth, 80),
                 Paint::Radial(mouth, 80, Color::Hex(0xFFF8D0, 0.55f), Color::Hex(0xFFE066, 0.0f)),
                 {.blend = zv::BlendMode::Add});
