@@ -32,8 +32,9 @@ public:
     void ReportUnobserved(std::exception_ptr exception) const;
 
 private:
-    WorkerPool workers_;
+    // Declared first so it outlives the workers: jobs still finishing while they are joined post here.
     MainThreadQueue mainThread_;
+    WorkerPool workers_;
     UnobservedHandler unobserved_;
 };
 
