@@ -145,7 +145,9 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
 }
 
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request) {
-    co_return co_await RunOnWorker([request = std::move(request)] { return HttpClient::Send(request); });
+    // The request lives in this coroutine's frame until the worker is done with it.
+    HttpResponse response = co_await RunOnWorker([&request] { return HttpClient::Send(request); });
+    co_return response;
 }
 
 }  // namespace zv
