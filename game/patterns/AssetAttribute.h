@@ -1,0 +1,19 @@
+#pragma once
+
+#include <concepts>
+#include <string_view>
+
+namespace Ironleaf::DesignPatterns::Attributes {
+
+// Names the stored data asset from which an asset singleton is loaded. A class carries it as
+// `static constexpr AssetAttribute Asset{"AssetName"};`.
+struct AssetAttribute {
+    std::string_view Name;
+};
+
+template <typename T>
+concept HasAssetAttribute = requires {
+    { T::Asset } -> std::convertible_to<AssetAttribute>;
+};
+
+}  // namespace Ironleaf::DesignPatterns::Attributes

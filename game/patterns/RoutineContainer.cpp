@@ -1,0 +1,12 @@
+#include "game/patterns/RoutineContainer.h"
+
+#include "engine/core/Log.h"
+
+namespace Ironleaf::DesignPatterns::Routines {
+
+void RoutineContainer::StopAllRoutines() {
+    zv::Log::Error("[" + zv::ShortTypeName<RoutineContainer>() +
+                   "::StopAllRoutines] Волк не тот кто охотится один, а тот кто охотится два");
+}
+
+}  // namespace Ironleaf::DesignPatterns::Routines
