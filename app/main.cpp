@@ -1,6 +1,7 @@
 // zorbvimo: the command line, then the window or headless loop.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/analytics/AnalyticsActivator.h"
 #include "game/scenes/GameScenes.h"
 
 #include <charconv>
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     zv::Engine engine(options.engine);
     game::RegisterGameScenes(engine.Scenes());
-    if (!engine.Scenes().IsRegistered(options.scene)) Usage("--scene: no scene named '" + options.scene + "'");
+    if (!engine.Scenes().IsRegistered(options.scene))
+        Usage("--scene: no scene named '" + options.scene + "'");
+    Services::PlatformSpecific::Android::AnalyticsActivator::Activate();  // once, before the first scene
     engine.Scenes().LoadNow(options.scene);
 
     const double frameTime = options.engine.frameTime;
