@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     zv::Engine engine(options.engine);
     game::RegisterGameScenes(engine.Scenes());
-    if (!engine.Scenes().IsRegistered(options.scene))
-        Usage("--scene: no scene named '" + options.scene + "'");
+    if (!engine.Scenes().IsRegistered(options.scene)) Usage("--scene: no scene named '" + options.scene + "'");
     Services::PlatformSpecific::Android::AnalyticsActivator::Activate();  // once, before the first scene
     engine.Scenes().LoadNow(options.scene);
 
