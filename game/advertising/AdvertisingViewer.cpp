@@ -7,6 +7,8 @@
 #include "game/advertising/SdkAdsAdapter.h"
 #include "game/patterns/RoutineContainer.h"
 
+#include <fmt/format.h>
+
 namespace Src::Advertising {
 namespace {
 
@@ -77,30 +79,33 @@ bool AdvertisingViewer::TryGetReadyAdapter(AdsType adsType, IAdsAdapter*& adapte
     return false;
 }
 
-void AdvertisingViewer::ShowInterstitial(AdsCallback completeCallback, const std::string& placement) {
+IAdsAdapter* AdvertisingViewer::ReadyAdapterFor(AdsType adsType, const char* operation,
+                                                const AdsCallback& notFound) const {
     IAdsAdapter* adapter = nullptr;
-    if (!TryGetReadyAdapter(AdsType::Interstitial, adapter)) {
-        zv::Log::Info("[AdvertisingViewer::ShowInterstitial] Ready adapter not found");
-        if (completeCallback) completeCallback();
-        return;
+    if (TryGetReadyAdapter(adsType, adapter)) {
+        zv::Log::Info(
+            fmt::format("[AdvertisingViewer::{}] Ready adapter: {}", operation, ClassName(*adapter)));
+        return adapter;
     }
+    zv::Log::Info(fmt::format("[AdvertisingViewer::{}] Ready adapter not found", operation));
+    if (notFound) notFound();
+    return nullptr;
+}
+
+void AdvertisingViewer::ShowInterstitial(AdsCallback completeCallback, const std::string& placement) {
+    IAdsAdapter* adapter = ReadyAdapterFor(AdsType::Interstitial, "ShowInterstitial", completeCallback);
+    if (adapter == nullptr) return;
     AdsCallback callback = Chain(std::move(completeCallback), [this] { AdsClosed.Raise(); });
-    zv::Log::Info("[AdvertisingViewer::ShowInterstitial] Ready adapter: " + ClassName(*adapter));
     AdsOpened.Raise();
     adapter->ShowInterstitial(std::move(callback), placement);
 }
 
 void AdvertisingViewer::ShowRewarded(AdsCallback successCallback, AdsCallback failCallback,
                                      const std::string& placement) {
-    IAdsAdapter* adapter = nullptr;
-    if (!TryGetReadyAdapter(AdsType::Rewarded, adapter)) {
-        zv::Log::Info("[AdvertisingViewer::ShowRewarded] Ready adapter not found");
-        if (failCallback) failCallback();
-        return;
-    }
+    IAdsAdapter* adapter = ReadyAdapterFor(AdsType::Rewarded, "ShowRewarded", failCallback);
+    if (adapter == nullptr) return;
     AdsCallback success = Chain(std::move(successCallback), [this] { AdsClosed.Raise(); });
     AdsCallback fail = Chain(std::move(failCallback), [this] { AdsClosed.Raise(); });
-    zv::Log::Info("[AdvertisingViewer::ShowRewarded] Ready adapter: " + ClassName(*adapter));
     AdsOpened.Raise();
     adapter->ShowRewarded(std::move(success), std::move(fail), placement);
 }

@@ -44,6 +44,8 @@ private:
     friend class Ironleaf::DesignPatterns::Singletons::Singleton<AdvertisingViewer>;
     AdvertisingViewer() = default;
 
+    // The ready adapter (logged), or nullptr after logging and calling `notFound`.
+    IAdsAdapter* ReadyAdapterFor(AdsType adsType, const char* operation, const AdsCallback& notFound) const;
     void Rationed(int& counter, int every, AdsCallback completeCallback, const std::string& placement);
 
     std::vector<std::unique_ptr<IAdsAdapter>> _adsAdapters;

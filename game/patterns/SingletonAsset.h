@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeName.h"
-#include "game/patterns/AssetAttribute.h"
+#include "game/patterns/Attributes.h"
 #include "game/patterns/SingletonLifetime.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
-#include "game/patterns/ResourceAttribute.h"
+#include "game/patterns/Attributes.h"
 #include "game/patterns/SingletonLifetime.h"
 
 #include <string>
