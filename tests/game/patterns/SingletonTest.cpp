@@ -66,10 +66,11 @@ TEST(CachedStringService, FormatsOnceAndReturnsTheSameText) {
     using Assets::Scripts::Services::CachedStringService;
     const std::pair<std::int32_t, const char*> cases[] = {
         {-5, "-5"}, {0, "0"}, {1234567, "1234567"}, {INT_MIN, "-2147483648"}, {INT_MAX, "2147483647"}};
+    std::int32_t other = 5'000'000;
     for (const auto& [value, text] : cases) {
         const std::string& first = CachedStringService::GetCached(value);
         EXPECT_EQ(first, text);
-        for (int i = 0; i < 200; ++i) CachedStringService::GetCached(value * 31 + i);  // grow the cache
+        for (int i = 0; i < 200; ++i) CachedStringService::GetCached(other++);  // grow the cache
         EXPECT_EQ(&CachedStringService::GetCached(value), &first) << value;
     }
 }
