@@ -11,7 +11,8 @@ namespace zv {
 namespace {
 
 // A worker job that is still running when the scheduler goes away posts to the main-thread queue;
-// the queue must still exist then (the sanitizer build catches a use after free).
+// the queue must still exist then. The sanitizer build catches a post into the destroyed queue
+// (its new storage is never freed).
 TEST(TaskScheduler, JobRunningAtDestructionPostsToALiveQueue) {
     auto tasks = std::make_unique<TaskScheduler>(1);
     std::atomic<bool> started = false;
