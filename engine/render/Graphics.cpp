@@ -1,0 +1,241 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+int Flags(Flip f) {
+    return (f.x ? SDL_FLIP_HORIZONTAL : 0) | (f.y ? SDL_FLIP_VERTICAL : 0);
+}
+
+}  // namespace
+
+Graphics::Graphics(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), texts_(renderer), shapes_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Graphics::BeginFrame(int outputWidth, int outputHeight) {
+    viewport_ = Viewport::Fit(outputWidth, outputHeight);
+    const Rect area = viewport_.GameArea();
+    clips_.assign(
+        1, OutRect{std::round(area.x), std::round(area.y), std::round(area.xMax()), std::round(area.yMax())});
+    ApplyClip();
+}
+
+void Graphics::EndFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.EndFrame();
+    textures_.Sweep();
+}
+
+Graphics::OutRect Graphics::ToOutput(const Rect& r, bool snap) const {
+    const Vector2 a = viewport_.ToOutput({r.xMin(), r.yMax()});
+    const Vector2 b = viewport_.ToOutput({r.xMax(), r.yMin()});
+    if (!snap) return {a.x, a.y, b.x, b.y};
+    return {std::round(a.x), std::round(a.y), std::round(b.x), std::round(b.y)};
+}
+
+void Graphics::Clear(Color color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderClear(renderer_);
+    ApplyClip();
+}
+
+void Graphics::BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect d, const Placement& where,
+                       Color tint, Flip flip) {
+    if (texture == nullptr || clipEmpty_ || tint.a <= 0.0f) return;
+    const SDL_FRect dst{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+    if (dst.w <= 0.0f || dst.h <= 0.0f) return;
+    Tint(texture, tint);
+    if (where.angle == 0.0f && !flip.x && !flip.y) {
+        SDL_RenderCopyF(renderer_, texture, src, &dst);
+        return;
+    }
+    const Vector2 pivot = viewport_.ToOutput(where.pivot);
+    const SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+    SDL_RenderCopyExF(renderer_, texture, src, &dst, -static_cast<double>(where.angle), &center,
+                      static_cast<SDL_RendererFlip>(Flags(flip)));
+}
+
+void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* src, const Rect& piece, const Placement& where,
+                    Color tint, Flip flip) {
+    BlitOut(texture, src, ToOutput(piece, where.angle == 0.0f), where, tint, flip);
+}
+
+void Graphics::FillRect(const Placement& where, Color color) {
+    if (where.angle != 0.0f) {
+        Blit(shapes_.WhitePixel(), nullptr, where.rect, where, color);
+        return;
+    }
+    if (clipEmpty_ || color.a <= 0.0f) return;
+    const OutRect o = ToOutput(where.rect, true);
+    const SDL_FRect r{o.x0, o.y0, o.x1 - o.x0, o.y1 - o.y0};
+    if (r.w <= 0.0f || r.h <= 0.0f) return;
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Graphics::FillRoundedRect(const Placement& where, float radius, Color color, float softness) {
+    const Rect& r = where.rect;
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    const float rad = std::min({radius, r.width * 0.5f, r.height * 0.5f});
+    const float s = viewport_.scale;
+    if (rad * s < 0.5f && softness * s < 1.0f) {
+        FillRect(where, color);
+        return;
+    }
+    const int radiusPx = std::max(1, static_cast<int>(std::lround(rad * s)));
+    const int softPx = std::max(1, static_cast<int>(std::lround(softness * s)));
+    SDL_Texture* box = shapes_.RoundedBox(radiusPx, softPx);
+    const int t = std::min(radiusPx, ShapeCache::kMaxRadius);
+    const int src[4] = {0, t, t + 1, 2 * t + 1};
+    const float dx[4] = {r.xMin(), r.xMin() + rad, r.xMax() - rad, r.xMax()};
+    const float dy[4] = {r.yMax(), r.yMax() - rad, r.yMin() + rad, r.yMin()};
+    NineSlice(box, src, src, dx, dy, where, color, true);
+}
+
+void Graphics::NineSlice(SDL_Texture* texture, const int srcX[4], const int srcY[4], const float dstX[4],
+                         const float dstY[4], const Placement& where, Color tint, bool fillCenter) {
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !fillCenter) continue;
+            const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            if (src.w <= 0 || src.h <= 0) continue;
+            Blit(texture, &src, Rect::MinMax(dstX[col], dstY[row + 1], dstX[col + 1], dstY[row]), where,
+                 tint);
+        }
+    }
+}
+
+void Graphics::DrawSprite(const Sprite& sprite, const Placement& where, Color tint, Flip flip) {
+    const SDL_Rect src{sprite.x, sprite.y, sprite.width, sprite.height};
+    Blit(textures_.Get(sprite.texture), &src, where.rect, where, tint, flip);
+}
+
+void Graphics::DrawSpritePart(const Sprite& sprite, Rect uv, const Placement& where, Color tint, Flip flip) {
+    const auto w = static_cast<float>(sprite.width), h = static_cast<float>(sprite.height);
+    const int x0 = sprite.x + static_cast<int>(std::lround(uv.xMin() * w));
+    const int x1 = sprite.x + static_cast<int>(std::lround(uv.xMax() * w));
+    const int y0 = sprite.y + static_cast<int>(std::lround((1.0f - uv.yMax()) * h));
+    const int y1 = sprite.y + static_cast<int>(std::lround((1.0f - uv.yMin()) * h));
+    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    if (src.w <= 0 || src.h <= 0) return;
+    Blit(textures_.Get(sprite.texture), &src, where.rect, where, tint, flip);
+}
+
+void Graphics::DrawSliced(const Sprite& sprite, const Placement& where, Color tint, float borderScale,
+                          bool fillCenter) {
+    // Borders in sprite pixels: left, bottom, right, top.
+    const int bl = sprite.border[0], bb = sprite.border[1], br = sprite.border[2], bt = sprite.border[3];
+    if (bl == 0 && bb == 0 && br == 0 && bt == 0) {
+        DrawSprite(sprite, where, tint);
+        return;
+    }
+    const Rect& r = where.rect;
+    auto scaled = [borderScale](int pixels) { return static_cast<float>(pixels) * borderScale; };
+    float left = scaled(bl), right = scaled(br), top = scaled(bt), bottom = scaled(bb);
+    if (left + right > r.width && left + right > 0.0f) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > r.height && top + bottom > 0.0f) {
+        const float k = r.height / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    const int sx[4] = {sprite.x, sprite.x + bl, sprite.x + sprite.width - br, sprite.x + sprite.width};
+    const int sy[4] = {sprite.y, sprite.y + bt, sprite.y + sprite.height - bb, sprite.y + sprite.height};
+    const float dx[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
+    const float dy[4] = {r.yMax(), r.yMax() - top, r.yMin() + bottom, r.yMin()};
+    NineSlice(textures_.Get(sprite.texture), sx, sy, dx, dy, where, tint, fillCenter);
+}
+
+void Graphics::DrawText(const TextLayoutResult& layout, const Placement& where, Vector2 scale, Color color) {
+    if (clipEmpty_ || color.a <= 0.0f) return;
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * viewport_.scale)));
+    const bool snap = where.angle == 0.0f;
+    for (const TextLine& line : layout.lines) {
+        const TextCache::Line tex = texts_.Get(line.text, layout.bold, pixelSize);
+        if (tex.texture == nullptr) continue;
+        const Vector2 anchor = viewport_.ToOutput(
+            {where.rect.xMin() + line.anchorX * scale.x, where.rect.yMax() - line.top * scale.y});
+        const float w = static_cast<float>(tex.width) * scale.x, h = static_cast<float>(tex.height) * scale.y;
+        float x0 = anchor.x - layout.alignX * w, y0 = anchor.y;
+        if (snap) {
+            x0 = std::round(x0);
+            y0 = std::round(y0);
+        }
+        BlitOut(tex.texture, nullptr, {x0, y0, x0 + w, y0 + h}, where, color, {});
+    }
+}
+
+void Graphics::DrawPolyline(const std::vector<Vector2>& points, bool closed, Color color) {
+    if (points.size() < 2 || clipEmpty_) return;
+    std::vector<SDL_FPoint> out;
+    out.reserve(points.size() + 1);
+    for (const Vector2& p : points) {
+        const Vector2 o = viewport_.ToOutput(p);
+        out.push_back({o.x, o.y});
+    }
+    if (closed) out.push_back(out.front());
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderDrawLinesF(renderer_, out.data(), static_cast<int>(out.size()));
+}
+
+void Graphics::PushClip(Rect reference) {
+    const OutRect r = ToOutput(reference, true);
+    const OutRect& top = clips_.back();
+    clips_.push_back(
+        {std::max(r.x0, top.x0), std::max(r.y0, top.y0), std::min(r.x1, top.x1), std::min(r.y1, top.y1)});
+    ApplyClip();
+}
+
+void Graphics::PopClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    ApplyClip();
+}
+
+void Graphics::ApplyClip() {
+    const OutRect& c = clips_.back();
+    const SDL_Rect r{static_cast<int>(c.x0), static_cast<int>(c.y0), static_cast<int>(c.x1 - c.x0),
+                     static_cast<int>(c.y1 - c.y0)};
+    clipEmpty_ = r.w <= 0 || r.h <= 0;
+    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &r);
+}
+
+Picture Graphics::ReadPixels() {
+    Picture p;
+    if (SDL_GetRendererOutputSize(renderer_, &p.width, &p.height) != 0 || p.width <= 0 || p.height <= 0) {
+        Log::Error("[Graphics::ReadPixels] No output to read: {}", SDL_GetError());
+        return {};
+    }
+    p.rgba.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), p.width * 4) != 0) {
+        Log::Error("[Graphics::ReadPixels] SDL_RenderReadPixels failed: {}", SDL_GetError());
+        return {};
+    }
+    ApplyClip();
+    return p;
+}
+
+}  // namespace zv

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Viewport.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace zv {
+
+class Camera;
+class Graphics;
+class IRenderLayer;
+class IWorldDrawable;
+class Window;
+
+struct DisplaySettings {
+    // A real window; otherwise an off-screen picture that is drawn only when one is taken.
+    bool window = false;
+    int width = 540;  // window or picture size in pixels
+    int height = 960;
+    std::string title = "Zorb Vimo";
+    bool vsync = true;
+};
+
+// Drawing for the running engine. Each drawn frame: the bars and the game area are cleared, every
+// camera (by depth) draws its world items, then the overlay layers (UI canvases) and, when on,
+// the debug outlines. In a window that happens every frame; headless, only for a picture.
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem();
+    explicit RenderSystem(DisplaySettings settings);
+    ~RenderSystem() override;
+
+    static RenderSystem& Get();
+
+    const DisplaySettings& settings() const { return settings_; }
+    bool HasWindow() const { return window_ != nullptr; }
+
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+    // Enabled cameras by depth (equal depths in the order they were enabled).
+    const std::vector<Camera*>& Cameras() const { return cameras_; }
+    void AddWorldDrawable(IWorldDrawable* item);
+    void RemoveWorldDrawable(IWorldDrawable* item);
+    // Layers drawn after the world, in the order added; they live as long as the engine.
+    void AddLayer(IRenderLayer* layer) { layers_.push_back(layer); }
+    void AddDebugSource(IDebugDrawSource* source);
+    void RemoveDebugSource(IDebugDrawSource* source);
+    bool debugDrawing() const { return debugDrawing_; }
+    void SetDebugDrawing(bool on) { debugDrawing_ = on; }
+
+    bool vsync() const { return settings_.vsync; }
+    void SetVSync(bool on);
+
+    // Draws the scene as it is now into the output and reads the pixels back.
+    Picture Capture();
+    // Capture() written as a PNG file; false (logged) when it cannot be made or written.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    // The output's mapping of reference pixels (of the last drawn frame, else of the settings).
+    Viewport viewport() const;
+    unsigned long long framesDrawn() const { return framesDrawn_; }
+
+    void OnRender() override;
+
+private:
+    Graphics* EnsureGraphics();
+    void DrawFrame(Graphics& g);
+    void DrawCamera(Graphics& g, const Camera& camera);
+    void DrawDebug(Graphics& g);
+
+    DisplaySettings settings_;
+    std::shared_ptr<Window> window_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* softRenderer_ = nullptr;
+    std::unique_ptr<Graphics> graphics_;
+    std::vector<Camera*> cameras_;
+    std::vector<IWorldDrawable*> world_;
+    std::vector<IRenderLayer*> layers_;
+    std::vector<IDebugDrawSource*> debugSources_;
+    std::vector<IWorldDrawable*> sorted_;  // scratch, reused every frame
+    bool debugDrawing_ = false;
+    unsigned long long framesDrawn_ = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace zv {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) onClick.Raise();
+}
+
+}  // namespace zv

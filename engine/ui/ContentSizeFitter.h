@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace zv {
+
+// Sizes its own rectangle to what its content needs (a text's lines, a layout group's children):
+// a scroll view's content grows with its list.
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    FitMode horizontalFit() const { return horizontal_; }
+    FitMode verticalFit() const { return vertical_; }
+    void SetFit(FitMode horizontal, FitMode vertical) {
+        horizontal_ = horizontal;
+        vertical_ = vertical;
+    }
+
+    void Fit();
+
+private:
+    FitMode horizontal_ = FitMode::Unconstrained;
+    FitMode vertical_ = FitMode::Unconstrained;
+};
+
+}  // namespace zv

@@ -1,0 +1,62 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+
+#include <cmath>
+
+namespace zv {
+
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+Canvas* Graphic::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
+
+Placement Graphic::ComputePlacement(Vector2& scale) const {
+    const RectTransform* rt = rectTransform();
+    if (rt == nullptr) return {};
+    const Vector3 pivot = rt->position();
+    const Vector3 s = rt->lossyScale();
+    scale = {std::fabs(s.x), std::fabs(s.y)};
+    const Rect r = rt->rect();
+    return {{pivot.x + r.x * scale.x, pivot.y + r.y * scale.y, r.width * scale.x, r.height * scale.y},
+            {pivot.x, pivot.y},
+            rt->eulerAngles().z};
+}
+
+void Graphic::Draw(Graphics& graphics, float groupAlpha) {
+    GraphicDraw d;
+    d.where = ComputePlacement(d.scale);
+    if (d.where.rect.width <= 0.0f || d.where.rect.height <= 0.0f) return;
+    d.alpha = groupAlpha;
+    for (const Shadow* effect : gameObject()->GetComponents<Shadow>()) {
+        if (!effect->enabled()) continue;
+        const Color c = effect->effectColor();
+        GraphicDraw copy = d;
+        copy.color = c.WithAlpha(c.a * color_.a * tint_.a * groupAlpha);
+        copy.softness = effect->softness();
+        copy.effect = true;
+        for (Vector2 offset : effect->Offsets()) {
+            copy.where = d.where;
+            copy.where.rect.x += offset.x;
+            copy.where.rect.y += offset.y;
+            copy.where.pivot += offset;
+            DrawContent(graphics, copy);
+        }
+    }
+    const Color c = color_ * tint_;
+    d.color = c.WithAlpha(c.a * groupAlpha);
+    DrawContent(graphics, d);
+}
+
+Vector2 Graphic::PreferredSize(float) const {
+    const RectTransform* rt = rectTransform();
+    return rt != nullptr ? rt->size() : Vector2{};
+}
+
+}  // namespace zv

@@ -1,0 +1,140 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/LayoutEngine.h"
+
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+// Scene, then sibling indices from the root down: sorting by it is hierarchy order.
+std::vector<int> HierarchyPath(const GameObject* o) {
+    std::vector<int> path;
+    for (const GameObject* p = o; p != nullptr; p = p->Parent())
+        path.push_back(p->transform()->GetSiblingIndex());
+    const auto scenes = Engine::Current().Scenes().LoadedScenes();
+    const auto it = std::find(scenes.begin(), scenes.end(), o->scene());
+    path.push_back(static_cast<int>(it - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+struct DrawVisitor {
+    Graphics& g;
+    void Visit(Graphic& graphic, const GroupState& state) {
+        if (state.alpha > 0.0f && !g.ClippedAway()) graphic.Draw(g, state.alpha);
+    }
+    void PushClip(Rect r) { g.PushClip(r); }
+    void PopClip() { g.PopClip(); }
+};
+
+struct RaycastVisitor {
+    Vector2 point;
+    std::vector<Graphic*> hits;  // in drawing order
+    std::vector<Rect> clips;
+    void Visit(Graphic& graphic, const GroupState& state) {
+        if (!graphic.raycastTarget() || !state.blocksRaycasts) return;
+        if (!clips.empty() && !clips.back().Contains(point)) return;
+        const RectTransform* rt = graphic.rectTransform();
+        if (rt != nullptr && rt->ContainsWorldPoint(point)) hits.push_back(&graphic);
+    }
+    void PushClip(Rect r) { clips.push_back(clips.empty() ? r : Rect::Intersect(clips.back(), r)); }
+    void PopClip() { clips.pop_back(); }
+};
+
+}  // namespace
+
+UISystem::UISystem() {
+    Engine& engine = Engine::Current();
+    engine.System<Input>();  // input first: the events of a frame are read before they are routed
+    engine.System<RenderSystem>().AddLayer(this);
+}
+
+UISystem& UISystem::Get() {
+    return Engine::Current().System<UISystem>();
+}
+
+void UISystem::AddCanvas(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+}
+
+void UISystem::RemoveCanvas(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+}
+
+std::vector<Canvas*> UISystem::OrderedCanvases() const {
+    struct Entry {
+        Canvas* canvas;
+        bool overlay;
+        std::vector<int> path;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* c : canvases_) {
+        if (c->DrawsSeparately() && c->gameObject()->activeInHierarchy())
+            entries.push_back(
+                {c, c->renderMode() == RenderMode::ScreenSpaceOverlay, HierarchyPath(c->gameObject())});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.overlay != b.overlay) return !a.overlay;
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+        return a.path < b.path;
+    });
+    std::vector<Canvas*> out;
+    for (const Entry& e : entries) out.push_back(e.canvas);
+    return out;
+}
+
+void UISystem::UpdateLayout() {
+    for (Canvas* c : canvases_) {
+        if (!c->isRootCanvas()) continue;
+        if (RectTransform* rt = c->rectTransform()) {
+            rt->RefreshLayout();
+            LayoutEngine::Apply(*c->gameObject());
+        }
+    }
+}
+
+std::vector<Graphic*> UISystem::RaycastAll(Vector2 point) {
+    RaycastVisitor visitor{point, {}, {}};
+    CanvasWalker<RaycastVisitor> walker(visitor);
+    for (Canvas* c : OrderedCanvases()) walker.Walk(*c);
+    std::reverse(visitor.hits.begin(), visitor.hits.end());
+    return visitor.hits;
+}
+
+Graphic* UISystem::RaycastTopmost(Vector2 point) {
+    const std::vector<Graphic*> hits = RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+void UISystem::DrawCanvas(Graphics& graphics, Canvas& canvas) {
+    DrawVisitor visitor{graphics};
+    CanvasWalker<DrawVisitor>(visitor).Walk(canvas);
+}
+
+void UISystem::PrepareFrame() {
+    UpdateLayout();
+}
+
+void UISystem::DrawOverlay(Graphics& graphics) {
+    for (Canvas* c : OrderedCanvases()) {
+        if (c->renderMode() == RenderMode::ScreenSpaceOverlay) DrawCanvas(graphics, *c);
+    }
+}
+
+void UISystem::OnInput() {
+    UpdateLayout();
+    events_.Process(Input::Get());
+}
+
+void UISystem::OnAnimate() {
+    UpdateLayout();
+}
+
+}  // namespace zv

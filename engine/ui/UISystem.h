@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/IRenderLayer.h"
+#include "engine/ui/EventSystem.h"
+
+#include <vector>
+
+namespace zv {
+
+class Canvas;
+class Graphic;
+class Graphics;
+
+// The UI of the running engine: the enabled canvases, their layout (anchors, layout groups,
+// size fitters) brought up to date before input, before late update and before drawing, their
+// drawing over the world, hit-testing, and the event system.
+class UISystem : public EngineSystem, public IRenderLayer {
+public:
+    UISystem();
+    static UISystem& Get();
+
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    // Canvases that draw on their own, in drawing order: camera canvases, then overlay ones,
+    // each by sorting order and then hierarchy order.
+    std::vector<Canvas*> OrderedCanvases() const;
+
+    void UpdateLayout();
+    // The graphics that catch the pointer at a point (reference pixels), topmost first.
+    std::vector<Graphic*> RaycastAll(Vector2 point);
+    Graphic* RaycastTopmost(Vector2 point);
+
+    void DrawCanvas(Graphics& graphics, Canvas& canvas);
+    void PrepareFrame() override;
+    void DrawOverlay(Graphics& graphics) override;
+
+    EventSystem& events() { return events_; }
+
+    void OnInput() override;
+    void OnAnimate() override;
+
+private:
+    std::vector<Canvas*> canvases_;
+    EventSystem events_;
+};
+
+}  // namespace zv
