@@ -1,11 +1,21 @@
 // zorbvimo: the command line, then the window or headless loop.
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/TreeDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/analytics/AnalyticsActivator.h"
 #include "game/scenes/GameScenes.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +24,13 @@ namespace {
 
 struct Options {
     zv::EngineConfig engine;
+    zv::DisplaySettings display;
     std::string scene = game::kFirstScene;
-    std::optional<int> frames;
+    std::optional<long long> frames;
     std::optional<double> seconds;
+    std::optional<std::string> script;
+    std::optional<std::string> screenshot;
+    bool dumpTree = false;
 };
 
 // A one-line complaint and exit status 2, as command-line tools do.
@@ -29,9 +43,19 @@ template <typename T>
 T ParseNumber(std::string_view option, std::string_view text) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
         Usage(std::string(option) + ": not a number: '" + std::string(text) + "'");
     return value;
+}
+
+// "WIDTHxHEIGHT", each from 1 to 8192 pixels.
+void ParseSize(std::string_view text, zv::DisplaySettings& display) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) Usage("--size: expected WIDTHxHEIGHT, got '" + std::string(text) + "'");
+    display.width = ParseNumber<int>("--size", text.substr(0, x));
+    display.height = ParseNumber<int>("--size", text.substr(x + 1));
+    if (display.width < 1 || display.height < 1 || display.width > 8192 || display.height > 8192)
+        Usage("--size: each side must be 1 to 8192 pixels");
 }
 
 Options Parse(int argc, char** argv) {
@@ -58,38 +82,97 @@ Options Parse(int argc, char** argv) {
         } else if (arg == "--scene") {
             o.scene = std::string(value());
         } else if (arg == "--frames") {
-            o.frames = ParseNumber<int>(arg, value());
+            o.frames = ParseNumber<long long>(arg, value());
             if (*o.frames < 0) Usage("--frames must not be negative");
         } else if (arg == "--seconds") {
             o.seconds = ParseNumber<double>(arg, value());
             if (*o.seconds < 0) Usage("--seconds must not be negative");
+        } else if (arg == "--script") {
+            o.script = std::string(value());
+        } else if (arg == "--screenshot") {
+            o.screenshot = std::string(value());
+        } else if (arg == "--dump-tree") {
+            o.dumpTree = true;
+        } else if (arg == "--size") {
+            ParseSize(value(), o.display);
         } else {
             Usage("unknown option '" + std::string(arg) + "'");
         }
     }
+    o.display.window = !o.engine.headless;
     return o;
+}
+
+// Frames the run lasts without a script: --frames, --seconds (simulated headless, real in a
+// window), else until the window closes (-1); a headless run without either draws no frame.
+long long FrameBudget(const Options& o) {
+    if (o.frames) return *o.frames;
+    if (o.seconds && o.engine.headless) return std::llround(*o.seconds / o.engine.frameTime);
+    return o.engine.headless ? 0 : -1;
+}
+
+void RunFrames(zv::Engine& engine, const Options& o) {
+    const long long budget = FrameBudget(o);
+    if (o.engine.headless) {
+        for (long long i = 0; i < budget && !engine.HasQuit(); ++i) engine.Tick(o.engine.frameTime);
+        return;
+    }
+    zv::FramePacer pacer;
+    for (long long i = 0; (budget < 0 || i < budget) && !engine.HasQuit(); ++i) {
+        engine.Tick(pacer.BeginFrame());
+        pacer.EndFrame();
+        if (o.seconds && !o.frames && zv::Time::unscaledTime() >= *o.seconds) break;
+    }
+}
+
+int RunScript(zv::Engine& engine, const Options& o, const zv::Script& script) {
+    zv::RunnerOptions runner{.frameTime = o.engine.frameTime};
+    zv::FramePacer pacer;
+    if (!o.engine.headless) {
+        // Simulated frames as headless (scripts stay deterministic), shown at the frame rate.
+        runner.tick = [&engine, &pacer, &o] {
+            pacer.BeginFrame();
+            engine.Tick(o.engine.frameTime);
+            pacer.EndFrame();
+        };
+    }
+    zv::ScriptRunner r(engine, std::cout, std::cerr, runner);
+    return r.Run(script);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
+    std::optional<zv::Script> script;
+    if (options.script) {
+        std::string error;
+        script = zv::Script::Load(*options.script, error);
+        if (!script) Usage("--script: " + error);
+    }
+
     zv::Engine engine(options.engine);
+    engine.AddSystem<zv::Input>();
+    auto& render = engine.AddSystem<zv::RenderSystem>(options.display);
+    engine.AddSystem<zv::UISystem>();
+    if (!options.engine.headless && !render.HasWindow()) {
+        std::fprintf(stderr,
+                     "zorbvimo: cannot open a window (see the log above); --headless runs without one\n");
+        return 1;
+    }
     game::RegisterGameScenes(engine.Scenes());
-    if (!engine.Scenes().IsRegistered(options.scene)) Usage("--scene: no scene named '" + options.scene + "'");
+    if (!engine.Scenes().IsRegistered(options.scene))
+        Usage("--scene: no scene named '" + options.scene + "'");
     Services::PlatformSpecific::Android::AnalyticsActivator::Activate();  // once, before the first scene
     engine.Scenes().LoadNow(options.scene);
 
-    const double frameTime = options.engine.frameTime;
-    long long frames = -1;  // run until quit
-    if (options.frames) frames = *options.frames;
-    if (options.seconds) frames = static_cast<long long>(*options.seconds / frameTime + 0.5);
-    if (frames < 0 && options.engine.headless) frames = 0;  // headless needs an end
-    for (long long i = 0; (frames < 0 || i < frames) && !engine.HasQuit(); ++i) engine.Tick(frameTime);
+    int status = script ? RunScript(engine, options, *script) : (RunFrames(engine, options), 0);
+    if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) status = 1;
+    if (options.dumpTree) zv::TreeDump::Write(std::cout);
     if (!engine.HasQuit()) {
         engine.RequestQuit();
-        engine.Tick(frameTime);
+        engine.Tick(options.engine.frameTime);
     }
     engine.Shutdown();
-    return 0;
+    return status;
 }

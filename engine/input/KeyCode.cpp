@@ -11,18 +11,18 @@ namespace {
 
 constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
 
+// clang-format off
 constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "None",       "A",        "B",         "C",         "D",          "E",           "F",
-    "G",          "H",        "I",         "J",         "K",          "L",           "M",
-    "N",          "O",        "P",         "Q",         "R",          "S",           "T",
-    "U",          "V",        "W",         "X",         "Y",          "Z",           "Alpha0",
-    "Alpha1",     "Alpha2",   "Alpha3",    "Alpha4",    "Alpha5",     "Alpha6",      "Alpha7",
-    "Alpha8",     "Alpha9",   "Space",     "Return",    "Escape",     "Backspace",   "Tab",
-    "Delete",     "Insert",   "Home",      "End",       "PageUp",     "PageDown",    "LeftArrow",
-    "RightArrow", "UpArrow",  "DownArrow", "LeftShift", "RightShift", "LeftControl", "RightControl",
-    "LeftAlt",    "RightAlt", "F1",        "F2",        "F3",         "F4",          "F5",
-    "F6",         "F7",       "F8",        "F9",        "F10",        "F11",         "F12",
+    "None",
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
+    "V", "W", "X", "Y", "Z",
+    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
+    "Space", "Return", "Escape", "Backspace", "Tab", "Delete", "Insert", "Home", "End", "PageUp", "PageDown",
+    "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
+    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
 };
+// clang-format on
 
 struct Alias {
     std::string_view name;

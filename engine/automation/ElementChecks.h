@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/automation/CommandTable.h"
+#include "engine/core/Vector2.h"
+
+#include <string>
+
+namespace zv {
+
+class GameObject;
+
+// Lookups and checks the UI commands share: an element must exist, be shown, sit on the screen
+// and not be covered where a finger would touch it.
+class ElementChecks {
+public:
+    // The active object named `path`; on failure, why (hidden, or no such object).
+    static GameObject* FindActive(const std::string& path, CommandResult& failure);
+    // Where a finger touches it: the centre of its rectangle, in reference pixels.
+    static bool Centre(const GameObject& element, Vector2& centre, CommandResult& failure);
+    // The element takes a finger at its centre: on the screen, inside its masks, not covered.
+    static bool Reachable(GameObject& element, const std::string& name, Vector2& centre,
+                          CommandResult& failure);
+    // A press and a release at a point through the event system, a frame each.
+    static void Tap(class ScriptRunner& runner, Vector2 point);
+};
+
+}  // namespace zv

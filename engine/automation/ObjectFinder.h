@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace zv {
+
+class GameObject;
+
+// Finds objects as scripts name them: an object name, or a path "parent/child" (each part the
+// direct parent of the next) when a name is not unique. Loaded scenes are searched in hierarchy
+// order and the first active match wins.
+class ObjectFinder {
+public:
+    // The first active match; with includeInactive, else the first match of any kind.
+    static GameObject* Find(std::string_view path, bool includeInactive = false);
+};
+
+}  // namespace zv
