@@ -148,11 +148,15 @@ void RenderSystem::DrawDebug(Graphics& g) {
     }
 }
 
-Picture RenderSystem::Capture() {
+bool RenderSystem::DrawNow() {
     Graphics* g = EnsureGraphics();
-    if (g == nullptr) return {};
+    if (g == nullptr) return false;
     DrawFrame(*g);
-    return g->ReadPixels();
+    return true;
+}
+
+Picture RenderSystem::Capture() {
+    return DrawNow() ? graphics_->ReadPixels() : Picture{};
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {

@@ -60,13 +60,18 @@ public:
     bool vsync() const { return settings_.vsync; }
     void SetVSync(bool on);
 
-    // Draws the scene as it is now into the output and reads the pixels back.
+    // Draws the scene as it is now into the output (the window's back buffer, or the off-screen
+    // picture, made on first use); false when there is no output.
+    bool DrawNow();
+    // DrawNow() and the pixels read back.
     Picture Capture();
     // Capture() written as a PNG file; false (logged) when it cannot be made or written.
     bool SaveScreenshot(const std::filesystem::path& file);
     // The output's mapping of reference pixels (of the last drawn frame, else of the settings).
     Viewport viewport() const;
     unsigned long long framesDrawn() const { return framesDrawn_; }
+    // The painter of the output; nullptr until something was drawn headless.
+    Graphics* graphics() const { return graphics_.get(); }
 
     void OnRender() override;
 
