@@ -8,6 +8,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -50,6 +51,16 @@ bool ElementChecks::Reachable(GameObject& element, const std::string& name, Vect
         failure = CommandResult::Fail(name + " on the screen",
                                       fmt::format("its centre at ({:.0f}, {:.0f})", c.x, c.y));
         return false;
+    }
+    // Inside the visible part of every mask above it (a row scrolled out of its list is not).
+    for (const GameObject* o = element.Parent(); o != nullptr; o = o->Parent()) {
+        const auto* mask = o->GetComponent<RectMask2D>();
+        const auto* area = dynamic_cast<const RectTransform*>(o->transform());
+        if (mask != nullptr && mask->enabled() && area != nullptr && !area->ContainsWorldPoint(c)) {
+            failure = CommandResult::Fail(name + " inside the visible area of " + o->name(),
+                                          "outside it (clipped)");
+            return false;
+        }
     }
     const Graphic* hit = UISystem::Get().RaycastTopmost(c);
     if (hit == nullptr) {

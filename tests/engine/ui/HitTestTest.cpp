@@ -20,6 +20,10 @@ struct HitCase {
     std::vector<std::string> clicked;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HitTest : public UiTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(HitTest, ATapGoesToTheTopmostElementThatTakesIt) {

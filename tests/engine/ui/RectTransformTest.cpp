@@ -20,6 +20,10 @@ struct ResizeCase {
     Rect expected;  // world rectangle after the resize; the parent is 400 × 300 at (340, 810)
 };
 
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ResizeTest : public UiTest, public ::testing::WithParamInterface<ResizeCase> {};
 
 TEST_P(ResizeTest, ResizingThroughTheOffsetsKeepsThePivotPointInPlace) {

@@ -1,0 +1,38 @@
+# Runs one automation script with the game binary and checks its exit status and output.
+# Called by CTest: cmake -DZV_BINARY=... -DZV_SCRIPT=... -DZV_WORK=... -P RunScript.cmake
+file(STRINGS ${ZV_SCRIPT} header REGEX "^# (scene|args|expect-exit|expect-output): ")
+set(scene_args)
+set(extra_args)
+set(expected_exit 0)
+set(expected_outputs)
+foreach(line ${header})
+  string(REGEX REPLACE "^# ([a-z-]+): (.*)$" "\\1" key "${line}")
+  string(REGEX REPLACE "^# ([a-z-]+): (.*)$" "\\2" value "${line}")
+  if(key STREQUAL "scene")
+    set(scene_args --scene ${value})
+  elseif(key STREQUAL "args")
+    separate_arguments(extra_args UNIX_COMMAND "${value}")
+  elseif(key STREQUAL "expect-exit")
+    set(expected_exit ${value})
+  else()
+    list(APPEND expected_outputs "${value}")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${ZV_WORK})
+file(MAKE_DIRECTORY ${ZV_WORK}/data)
+execute_process(
+  COMMAND ${ZV_BINARY} --headless --data-dir ${ZV_WORK}/data ${scene_args} ${extra_args} --script ${ZV_SCRIPT}
+  WORKING_DIRECTORY ${ZV_WORK}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(all "${out}${err}")
+if(NOT status STREQUAL expected_exit)
+  message(FATAL_ERROR "exit status ${status}, expected ${expected_exit}; output:\n${all}")
+endif()
+foreach(wanted ${expected_outputs})
+  string(FIND "${all}" "${wanted}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output lacks '${wanted}'; output:\n${all}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${ZV_WORK}/data)
