@@ -17,22 +17,24 @@
 namespace zv {
 namespace {
 
+// In quotes, line breaks shown as \n so one object stays on one line.
 std::string Quoted(const std::string& s) {
-    std::string out = "\"";
+    std::string out(1, '"');
     for (char c : s) {
         if (c == '\n') {
-            out += "\\n";
+            out.append("\\n");
         } else {
-            out += c;
+            out.push_back(c);
         }
     }
-    return out + "\"";
+    out.push_back('"');
+    return out;
 }
 
 std::string State(const GameObject& o) {
     std::string s;
     if (const auto* field = o.GetComponent<InputField>()) {
-        s += " InputField " + Quoted(field->text());
+        s.append(" InputField ").append(Quoted(field->text()));
     } else if (const auto* toggle = o.GetComponent<Toggle>()) {
         s += toggle->isOn() ? " Toggle on" : " Toggle off";
     } else if (const auto* slider = o.GetComponent<Slider>()) {
@@ -42,7 +44,7 @@ std::string State(const GameObject& o) {
     }
     if (const auto* control = o.GetComponent<Selectable>())
         s += control->IsInteractable() ? " interactable" : " not interactable";
-    if (const auto* text = o.GetComponent<Text>()) s += " " + Quoted(text->text());
+    if (const auto* text = o.GetComponent<Text>()) s.append(" ").append(Quoted(text->text()));
     return s;
 }
 

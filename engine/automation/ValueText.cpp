@@ -43,7 +43,9 @@ bool ValueText::Matches(std::string_view expected, std::string_view found) {
 }
 
 std::string ValueText::Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string out(1, '"');
+    out.append(text).push_back('"');
+    return out;
 }
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zv {
 namespace {
@@ -89,7 +90,11 @@ void Graphics::FillRect(const Placement& where, Color color) {
     const SDL_FRect r{o.x0, o.y0, o.x1 - o.x0, o.y1 - o.y0};
     if (r.w <= 0.0f || r.h <= 0.0f) return;
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    // Opaque fills need no blending, which the software renderer does much faster.
+    const bool opaque = Channel(color.a) == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Graphics::FillRoundedRect(const Placement& where, float radius, Color color, float softness) {
@@ -108,14 +113,33 @@ void Graphics::FillRoundedRect(const Placement& where, float radius, Color color
     const int src[4] = {0, t, t + 1, 2 * t + 1};
     const float dx[4] = {r.xMin(), r.xMin() + rad, r.xMax() - rad, r.xMax()};
     const float dy[4] = {r.yMax(), r.yMax() - rad, r.yMin() + rad, r.yMin()};
-    NineSlice(box, src, src, dx, dy, where, color, true);
+    if (where.angle != 0.0f || softPx > 1) {
+        const std::optional<Color> plain = where.angle == 0.0f ? std::optional(color) : std::nullopt;
+        NineSlice(box, src, src, dx, dy, where, color, true, plain);
+        return;
+    }
+    // A crisp shape is solid but for its corners: three bands of fill (they must not overlap, or
+    // a translucent colour would show the overlap) and four corner pieces.
+    FillRect(where.With(Rect::MinMax(dx[1], dy[1], dx[2], dy[0])), color);
+    FillRect(where.With(Rect::MinMax(dx[0], dy[2], dx[3], dy[1])), color);
+    FillRect(where.With(Rect::MinMax(dx[1], dy[3], dx[2], dy[2])), color);
+    for (int row : {0, 2}) {
+        for (int col : {0, 2}) {
+            const SDL_Rect piece{src[col], src[row], src[col + 1] - src[col], src[row + 1] - src[row]};
+            Blit(box, &piece, Rect::MinMax(dx[col], dy[row + 1], dx[col + 1], dy[row]), where, color);
+        }
+    }
 }
 
 void Graphics::NineSlice(SDL_Texture* texture, const int srcX[4], const int srcY[4], const float dstX[4],
-                         const float dstY[4], const Placement& where, Color tint, bool fillCenter) {
+                         const float dstY[4], const Placement& where, Color tint, bool fillCenter,
+                         std::optional<Color> centerColor) {
+    // A plain centre is filled rather than stretched from the texture: far cheaper for big panels.
+    if (centerColor && fillCenter)
+        FillRect(where.With(Rect::MinMax(dstX[1], dstY[2], dstX[2], dstY[1])), *centerColor);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            if (row == 1 && col == 1 && !fillCenter) continue;
+            if (row == 1 && col == 1 && (!fillCenter || centerColor)) continue;
             const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
             if (src.w <= 0 || src.h <= 0) continue;
             Blit(texture, &src, Rect::MinMax(dstX[col], dstY[row + 1], dstX[col + 1], dstY[row]), where,

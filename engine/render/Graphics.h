@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/Viewport.h"
 
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -69,9 +70,10 @@ private:
     void BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect dst, const Placement& where, Color tint,
                  Flip flip);
     // 9 pieces: source columns/rows (texture pixels, rows top-down) onto destination columns/rows
-    // (reference pixels, rows top-down, so y falls).
+    // (reference pixels, rows top-down, so y falls). centerColor: fill the middle with it instead.
     void NineSlice(SDL_Texture* texture, const int srcX[4], const int srcY[4], const float dstX[4],
-                   const float dstY[4], const Placement& where, Color tint, bool fillCenter);
+                   const float dstY[4], const Placement& where, Color tint, bool fillCenter,
+                   std::optional<Color> centerColor = std::nullopt);
     void ApplyClip();
 
     SDL_Renderer* renderer_;

@@ -113,13 +113,12 @@ bool InputField::Insert(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size(); i = utf8::Next(utf8, i)) {
         if (characterLimit_ > 0 && utf8::Count(text_) >= static_cast<size_t>(characterLimit_)) break;
         char32_t c = utf8::Decode(utf8, i);
-        std::string piece(utf8.substr(i, utf8::Next(utf8, i) - i));
-        if (contentType_ == ContentType::DecimalNumber && c == U',') {
-            c = U'.';
-            piece = ".";
-        }
+        const bool comma = contentType_ == ContentType::DecimalNumber && c == U',';  // typed as a point
+        if (comma) c = U'.';
+        const std::string_view piece =
+            comma ? std::string_view(".") : utf8.substr(i, utf8::Next(utf8, i) - i);
         if (!Accepts(c)) continue;
-        text_.insert(caret_, piece);
+        text_.insert(caret_, piece.data(), piece.size());
         caret_ += piece.size();
         changed = true;
     }

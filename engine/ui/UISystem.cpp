@@ -47,12 +47,27 @@ struct RaycastVisitor {
     void PopClip() { clips.pop_back(); }
 };
 
+struct OutlineVisitor {
+    std::vector<DebugShape>& out;
+    void Visit(Graphic& graphic, const GroupState& state) {
+        const RectTransform* rt = graphic.rectTransform();
+        if (!graphic.raycastTarget() || !state.blocksRaycasts || rt == nullptr) return;
+        DebugShape shape{.color = Color(0.2f, 0.9f, 1.0f, 0.9f), .screenSpace = true};
+        for (const Vector3& c : rt->GetWorldCorners()) shape.points.push_back(c.xy());
+        out.push_back(std::move(shape));
+    }
+    void PushClip(Rect) {}
+    void PopClip() {}
+};
+
 }  // namespace
 
 UISystem::UISystem() {
     Engine& engine = Engine::Current();
     engine.System<Input>();  // input first: the events of a frame are read before they are routed
-    engine.System<RenderSystem>().AddLayer(this);
+    RenderSystem& render = engine.System<RenderSystem>();
+    render.AddLayer(this);
+    render.AddDebugSource(this);  // both live as long as the engine
 }
 
 UISystem& UISystem::Get() {
@@ -126,6 +141,12 @@ void UISystem::DrawOverlay(Graphics& graphics) {
     for (Canvas* c : OrderedCanvases()) {
         if (c->renderMode() == RenderMode::ScreenSpaceOverlay) DrawCanvas(graphics, *c);
     }
+}
+
+void UISystem::CollectDebugShapes(std::vector<DebugShape>& out) {
+    OutlineVisitor visitor{out};
+    CanvasWalker<OutlineVisitor> walker(visitor);
+    for (Canvas* c : OrderedCanvases()) walker.Walk(*c);
 }
 
 void UISystem::OnInput() {

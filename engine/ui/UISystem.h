@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/IRenderLayer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -15,8 +16,9 @@ class Graphics;
 
 // The UI of the running engine: the enabled canvases, their layout (anchors, layout groups,
 // size fitters) brought up to date before input, before late update and before drawing, their
-// drawing over the world, hit-testing, and the event system.
-class UISystem : public EngineSystem, public IRenderLayer {
+// drawing over the world, hit-testing, and the event system. With debug drawing on it outlines
+// the elements that catch the pointer.
+class UISystem : public EngineSystem, public IRenderLayer, public IDebugDrawSource {
 public:
     UISystem();
     static UISystem& Get();
@@ -35,6 +37,7 @@ public:
     void DrawCanvas(Graphics& graphics, Canvas& canvas);
     void PrepareFrame() override;
     void DrawOverlay(Graphics& graphics) override;
+    void CollectDebugShapes(std::vector<DebugShape>& out) override;
 
     EventSystem& events() { return events_; }
 
