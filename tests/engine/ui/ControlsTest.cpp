@@ -15,6 +15,8 @@ protected:
         field->onValueChanged.Add([this](const std::string& t) { changes.push_back(t); });
         field->onEndEdit.Add([this](const std::string& t) { ended.push_back(t); });
     }
+    // A field still focused ends its edit when the engine shuts down: before the lists go.
+    ~InputFieldTest() override { engine.Shutdown(); }
     void Type(const std::string& text) {
         Input::Get().FeedText(text);
         Frame();

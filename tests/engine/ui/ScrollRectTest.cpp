@@ -80,3 +80,31 @@ TEST_F(ScrollRectTest, AFlickKeepsScrollingAndSlowsDown) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST_F(UiTest, AHorizontalListScrollsSidewaysWithinItsEnds) {
+    ScrollRect* scroll = ui.CreateScrollView(canvas->transform(), "Strip", false, 0);
+    UiFactory::Place(scroll->gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 100});
+    scroll->SetInertia(false);
+    for (int i = 0; i < 10; ++i) {
+        Button* item = MakeButton("Item" + std::to_string(i), {0, 0}, {100, 0}, scroll->content());
+        UiFactory::Rect(item->gameObject())->SetSizeDelta({100, 0});
+    }
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
+    Press({600, 960});
+    for (int i = 1; i <= 10; ++i) Move({600 - 25.0f * static_cast<float>(i), 960});
+    Release({350, 960});
+    EXPECT_NEAR(scroll->content()->anchoredPosition().x, -225.0f, 1.0f);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 225.0f / 700.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0.0f);  // no vertical movement
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().x, -700.0f);
+    Tap({540 + 100, 960});  // the view's right third shows the last item
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Item9"}));
+}
+
+}  // namespace
+}  // namespace zv

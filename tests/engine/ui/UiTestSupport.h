@@ -20,6 +20,7 @@ namespace zv::test {
 class UiTest : public ::testing::Test {
 public:
     UiTest() : canvas(ui.CreateCanvas("Canvas")) {}
+    ~UiTest() override { engine.Shutdown(); }
 
     void Frame(int n = 1) { engine.RunFrames(n); }
     void Press(Vector2 p, int finger = 0) {
@@ -51,10 +52,10 @@ public:
         return b;
     }
 
+    std::vector<std::string> clicked;  // before the engine: handlers may write it until it shuts down
     Engine engine;
     UiFactory ui;
     GameObject* canvas;
-    std::vector<std::string> clicked;
 };
 
 }  // namespace zv::test
