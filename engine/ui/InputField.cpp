@@ -219,12 +219,21 @@ void InputField::PlaceCaret(Text& text) {
         caretImage_ = go->AddComponent<Image>();
         caretImage_->SetRaycastTarget(false);
     }
+    auto* textRect = dynamic_cast<RectTransform*>(text.transform());
+    if (!focused_) {
+        // At rest the field shows the start of its text.
+        if (Image* caret = caretImage_.Get()) caret->SetEnabled(false);
+        if (scrollX_ != 0.0f && textRect != nullptr) {
+            scrollX_ = 0.0f;
+            textRect->SetAnchoredPosition({0.0f, textRect->anchoredPosition().y});
+        }
+        return;
+    }
     Image* caret = caretImage_.Get();
     if (caret == nullptr) return;
     const bool blinkOn = std::fmod(Time::unscaledTime() - blinkStart_, kBlinkPeriod) < kBlinkPeriod * 0.5;
     caret->SetColor(caretColor_);
-    caret->SetEnabled(focused_ && blinkOn);
-    auto* textRect = dynamic_cast<RectTransform*>(text.transform());
+    caret->SetEnabled(blinkOn);
     auto* caretRect = dynamic_cast<RectTransform*>(caret->transform());
     if (textRect == nullptr || caretRect == nullptr) return;
     float lineHeight = 0.0f;

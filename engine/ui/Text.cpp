@@ -42,10 +42,15 @@ float Text::preferredHeight() const {
 }
 
 Vector2 Text::PreferredSize(float width) const {
+    // Layout asks several times a frame; the answer changes only with the text, settings or width.
+    if (preferred_.width == width && preferred_.text == text_ && preferred_.settings == settings_)
+        return preferred_.size;
     const bool wraps = settings_.horizontalOverflow == HorizontalWrapMode::Wrap;
-    const Vector2 unwrapped = TextLayout::PreferredSize(text_, settings_, 0.0f);
-    if (!wraps || width <= 0.0f || unwrapped.x <= width) return unwrapped;
-    return {width, TextLayout::PreferredSize(text_, settings_, width).y};
+    Vector2 size = TextLayout::PreferredSize(text_, settings_, 0.0f);
+    if (wraps && width > 0.0f && size.x > width)
+        size = {width, TextLayout::PreferredSize(text_, settings_, width).y};
+    preferred_ = {width, text_, settings_, size};
+    return size;
 }
 
 Vector2 Text::CaretLocalPosition(size_t offset, float& lineHeight) const {

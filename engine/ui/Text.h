@@ -56,6 +56,13 @@ private:
     mutable std::string layoutText_;
     mutable TextSettings layoutSettings_;
     mutable Vector2 layoutSize_{-1.0f, -1.0f};
+    struct Preferred {
+        float width = -2.0f;
+        std::string text;
+        TextSettings settings;
+        Vector2 size;
+    };
+    mutable Preferred preferred_;
 };
 
 }  // namespace zv

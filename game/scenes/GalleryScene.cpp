@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -17,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -50,6 +52,33 @@ Transform* Panel(const UiFactory& ui, Transform* canvas, const char* name, const
     return panel->transform();
 }
 
+// A rounded, softly lit badge painted in code, 64 pixels square with 26-pixel corners that keep
+// their size when it is stretched (a 9-slice).
+std::shared_ptr<zv::Sprite> BadgeSprite() {
+    constexpr int kSize = 64;
+    constexpr float kRadius = 24.0f;
+    std::vector<std::uint8_t> px(kSize * kSize * 4, 0);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            // Distance outside the inner square whose corners are rounded by kRadius.
+            const float cx = std::clamp(static_cast<float>(x) + 0.5f, kRadius, kSize - kRadius);
+            const float cy = std::clamp(static_cast<float>(y) + 0.5f, kRadius, kSize - kRadius);
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            const float alpha = zv::Mathf::Clamp01(kRadius - d + 0.5f);
+            const bool rim = d > kRadius - 2.5f;
+            const float light = rim ? 1.0f : 0.78f - 0.18f * static_cast<float>(y) / kSize;  // lit from above
+            std::uint8_t* p = &px[static_cast<size_t>(y * kSize + x) * 4];
+            p[0] = static_cast<std::uint8_t>(std::lround(0x3A * light + (rim ? 40 : 0)));
+            p[1] = static_cast<std::uint8_t>(std::lround(0x42 * light + (rim ? 40 : 0)));
+            p[2] = static_cast<std::uint8_t>(std::lround(0x8A * light + (rim ? 40 : 0)));
+            p[3] = static_cast<std::uint8_t>(std::lround(255 * alpha));
+        }
+    }
+    auto sprite = zv::Sprite::Create(zv::Texture::FromPixels(kSize, kSize, std::move(px)), "Badge");
+    for (int& edge : sprite->border) edge = 26;
+    return sprite;
+}
+
 void Buttons(const UiFactory& ui, Transform* canvas) {
     Transform* p = Panel(ui, canvas, "ButtonsPanel", "Кнопки", kMargin, 200.0f, {kFullWidth, 400.0f});
     zv::Button* ok = ui.CreateButton(p, "OkButton", "Нажми меня");
@@ -59,17 +88,39 @@ void Buttons(const UiFactory& ui, Transform* canvas) {
     zv::Button* disabled = ui.CreateButton(p, "DisabledButton", "Недоступна");
     TopLeft(disabled->gameObject(), kMargin, 250.0f, {440.0f, 120.0f});
     disabled->SetInteractable(false);
+    // The counter sits on a 9-sliced sprite, with a filled bar that grows a tenth a click.
+    zv::Image* badge = ui.CreateImage(p, "CounterBadge", zv::Color::White());
+    badge->SetSprite(BadgeSprite());
+    badge->SetType(zv::ImageType::Sliced);
+    TopLeft(badge->gameObject(), 520.0f, 250.0f, {440.0f, 120.0f});
+    zv::Image* bar = ui.CreateImage(badge->transform(), "ClickProgress", ui.style().accent);
+    bar->SetType(zv::ImageType::Filled);
+    bar->SetCornerRadius(5.0f);
+    bar->SetFillAmount(0.0f);
+    UiFactory::Place(bar->gameObject(), {0.5f, 0.0f}, {0.0f, 16.0f}, {380.0f, 10.0f});
     Text* counter = ui.CreateText(p, "ClickCounter", "Нажатий: 0");
-    TopLeft(counter->gameObject(), 520.0f, 250.0f, {440.0f, 120.0f});
+    TopLeft(counter->gameObject(), 520.0f, 250.0f, {440.0f, 100.0f});
 
     auto clicks = std::make_shared<int>(0);
     Ref<Text> label = counter;
-    ok->onClick.Add([clicks, label] {
-        if (label) label->SetText(fmt::format("Нажатий: {}", ++*clicks));
+    Ref<zv::Image> progress = bar;
+    auto show = [clicks, label, progress] {
+        if (label) label->SetText(fmt::format("Нажатий: {}", *clicks));
+        zv::Image* image = progress.Get();
+        if (image == nullptr) return;
+        zv::Tween::Kill(image);
+        zv::Tween::To<float>([image] { return image->fillAmount(); },
+                             [image](float v) { image->SetFillAmount(v); },
+                             static_cast<float>(std::min(*clicks, 10)) / 10.0f, 0.3f)
+            .SetTarget(image);
+    };
+    ok->onClick.Add([clicks, show] {
+        ++*clicks;
+        show();
     });
-    reset->onClick.Add([clicks, label] {
+    reset->onClick.Add([clicks, show] {
         *clicks = 0;
-        if (label) label->SetText("Нажатий: 0");
+        show();
     });
 }
 
