@@ -15,27 +15,27 @@ const CommandTable& CommandTable::Standard() {
     return table;
 }
 
-void CommandTable::Add(std::string name, CommandSpec spec) {
-    commands_[std::move(name)] = std::move(spec);
+void CommandTable::Add(std::string name, CommandDefinition definition) {
+    commands_[std::move(name)] = std::move(definition);
 }
 
-const CommandSpec* CommandTable::Find(std::string_view name) const {
+const CommandDefinition* CommandTable::Find(std::string_view name) const {
     const auto it = commands_.find(name);
     return it == commands_.end() ? nullptr : &it->second;
 }
 
 std::string CommandTable::Check(const ScriptLine& line) const {
-    const CommandSpec* spec = Find(line.command);
-    if (spec == nullptr) return "unknown command '" + line.command + "'";
+    const CommandDefinition* definition = Find(line.command);
+    if (definition == nullptr) return "unknown command '" + line.command + "'";
     const size_t n = line.args.size();
-    if (n < spec->minArgs || (spec->maxArgs != kAnyCount && n > spec->maxArgs))
-        return "usage: " + spec->usage;
+    if (n < definition->minArgs || (definition->maxArgs != kAnyCount && n > definition->maxArgs))
+        return "usage: " + definition->usage;
     return {};
 }
 
 std::vector<std::string> CommandTable::Usages() const {
     std::vector<std::string> out;
-    for (const auto& [name, spec] : commands_) out.push_back(spec.usage);
+    for (const auto& [name, definition] : commands_) out.push_back(definition.usage);
     return out;
 }
 

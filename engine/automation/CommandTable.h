@@ -26,7 +26,7 @@ struct CommandResult {
 
 using CommandHandler = std::function<CommandResult(ScriptRunner&, const ScriptLine&)>;
 
-struct CommandSpec {
+struct CommandDefinition {
     std::string usage;  // "click NAME", for error messages and the README
     size_t minArgs = 0;
     size_t maxArgs = 0;  // kAnyCount for commands that end in a free text
@@ -40,14 +40,14 @@ public:
 
     static const CommandTable& Standard();
 
-    void Add(std::string name, CommandSpec spec);
-    const CommandSpec* Find(std::string_view name) const;
+    void Add(std::string name, CommandDefinition definition);
+    const CommandDefinition* Find(std::string_view name) const;
     // Empty when the line is a known command with a fitting number of arguments; else the problem.
     std::string Check(const ScriptLine& line) const;
     std::vector<std::string> Usages() const;
 
 private:
-    std::map<std::string, CommandSpec, std::less<>> commands_;
+    std::map<std::string, CommandDefinition, std::less<>> commands_;
 };
 
 // The command groups, each adding its commands to a table.

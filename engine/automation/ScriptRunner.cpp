@@ -22,8 +22,8 @@ void ScriptRunner::Frames(long long count) {
 int ScriptRunner::Run(const Script& script) {
     for (const ScriptLine& line : script.lines()) {
         if (stopped_ || engine_.HasQuit()) break;
-        const CommandSpec* spec = CommandTable::Standard().Find(line.command);
-        const CommandResult r = spec->run(*this, line);
+        const CommandDefinition* definition = CommandTable::Standard().Find(line.command);
+        const CommandResult r = definition->run(*this, line);
         if (!r.ok) {
             err_ << script.fileName() << ":" << line.number << ": " << line.text << ": expected "
                  << r.expected << ", found " << r.found << std::endl;
