@@ -9,11 +9,12 @@
 namespace zv {
 namespace {
 
-// A real window on SDL's offscreen video driver (the tests' environment), drawn in software so
-// no GPU driver is involved.
+// A real window on SDL's dummy video driver, drawn in software: no GPU driver is loaded (the
+// offscreen driver would load one, whose libraries leak).
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         engine.AddSystem<Input>();
         render =
