@@ -1,0 +1,82 @@
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace zv {
+namespace {
+
+using test::UiTest;
+
+const Color kRed = Color::Rgb(255, 0, 0);
+const Color kBlue = Color::Rgb(0, 0, 255);
+
+// Pictures are 540 × 960: half the reference size, so a 400-pixel element is 200 pixels wide.
+class ImageDrawingTest : public UiTest {
+protected:
+    Image* At(Vector2 centre, Vector2 size, Color color = Color::White()) {
+        Image* image = ui.CreateImage(canvas->transform(), "Image", color);
+        UiFactory::Place(image->gameObject(), {0, 0}, centre - size * 0.5f, size);
+        return image;
+    }
+    Picture Draw() { return RenderSystem::Get().Capture(); }
+};
+
+TEST_F(ImageDrawingTest, FilledImagesShowTheirShareFromTheOrigin) {
+    Image* bar = At({540, 960}, {400, 100}, kRed);
+    bar->SetType(ImageType::Filled);
+    bar->SetFillAmount(0.25f);
+    Picture p = Draw();
+    EXPECT_TRUE(test::Near(p, 180, 480, kRed));  // the first quarter (170 to 220)
+    EXPECT_TRUE(test::Near(p, 240, 480, Color::Black()));
+    bar->SetFillOrigin(1);
+    p = Draw();
+    EXPECT_TRUE(test::Near(p, 360, 480, kRed));
+    EXPECT_TRUE(test::Near(p, 300, 480, Color::Black()));
+}
+
+TEST_F(ImageDrawingTest, SlicedSpritesKeepTheirBordersAndAspectCanBeKept) {
+    // 30 × 30 sprite: a blue 10-pixel frame around red.
+    auto sprite = test::Columns({kBlue, kRed, kBlue}, 30, 30);
+    for (int& edge : sprite->border) edge = 10;
+    Image* sliced = At({540, 1400}, {600, 200});
+    sliced->SetSprite(sprite);
+    sliced->SetType(ImageType::Sliced);
+    Image* fitted = ui.CreateImage(canvas->transform(), "Fitted", Color::White());
+    UiFactory::Place(fitted->gameObject(), {0.5f, 0.5f}, {0, 600 - 960}, {600, 200});  // pivot in the middle
+    fitted->SetSprite(test::Columns({kRed}, 50, 50));
+    fitted->SetPreserveAspect(true);
+    const Picture p = Draw();
+    // The border stays 10 reference pixels (5 here) however wide the image is.
+    EXPECT_TRUE(test::Near(p, 120 + 2, 260, kBlue));
+    EXPECT_TRUE(test::Near(p, 120 + 8, 260, kRed));
+    EXPECT_TRUE(test::Near(p, 420 - 2, 260, kBlue));
+    // A square sprite in a 600 × 200 rectangle: 200 × 200 about the pivot (220 to 320 here).
+    EXPECT_TRUE(test::Near(p, 270, 660, kRed));
+    EXPECT_TRUE(test::Near(p, 210, 660, Color::Black()));
+    EXPECT_TRUE(test::Near(p, 330, 660, Color::Black()));
+}
+
+TEST_F(ImageDrawingTest, ShadowsDrawBehindAtTheirOffsetAndGroupsFadeTheirSubtree) {
+    Image* card = At({540, 960}, {200, 200});
+    auto* shadow = card->gameObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor(kRed);
+    shadow->SetEffectDistance({40, -40});
+    Picture p = Draw();
+    EXPECT_TRUE(test::Near(p, 270, 480, Color::White()));  // the card on top
+    EXPECT_TRUE(test::Near(p, 270 + 60, 480 + 60, kRed));  // the shadow sticks out below right
+    EXPECT_TRUE(test::Near(p, 270 - 60, 480 - 60, Color::Black()));
+    card->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    p = Draw();
+    EXPECT_TRUE(test::Near(p, 225, 435, Color::Rgb(128, 128, 128), 8));  // a corner the shadow leaves
+    card->SetColor(Color(1, 1, 1, 0));  // an invisible image still catches the pointer
+    Button* below = MakeButton("Below", {540, 960}, {100, 100});
+    below->transform()->SetAsFirstSibling();
+    Tap({540, 960});
+    EXPECT_TRUE(clicked.empty());
+}
+
+}  // namespace
+}  // namespace zv
