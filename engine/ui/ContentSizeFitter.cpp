@@ -3,8 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutEngine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace zv {
+
+void ContentSizeFitter::OnEnable() {
+    UISystem::Get().AddLayoutComponent(this);
+}
+void ContentSizeFitter::OnDisable() {
+    UISystem::Get().RemoveLayoutComponent(this);
+}
 
 void ContentSizeFitter::Fit() {
     auto* rt = dynamic_cast<RectTransform*>(transform());

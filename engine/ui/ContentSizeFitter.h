@@ -19,6 +19,9 @@ public:
 
     void Fit();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;

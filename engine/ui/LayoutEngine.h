@@ -7,8 +7,7 @@ namespace zv {
 class GameObject;
 class RectTransform;
 
-// Sizes as the layout sees them, and the pass that applies size fitters and layout groups from
-// the top of a hierarchy down (a parent sizes its children before they arrange theirs).
+// Sizes as the layout sees them: what layout groups and size fitters read from their children.
 struct LayoutEngine {
     enum Axis { kWidth = 0, kHeight = 1 };
 
@@ -20,7 +19,15 @@ struct LayoutEngine {
     // Takes part in its parent's layout (active, not ignoring layout, has a RectTransform).
     static bool TakesPart(const GameObject& object);
 
-    static void Apply(GameObject& root);
+    // While one lives, each object's layout components are looked up once (a layout run asks
+    // for the same children's sizes many times). Nothing may add or remove components meanwhile.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutEngine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace zv {
 
@@ -12,6 +13,13 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
         if (LayoutEngine::TakesPart(*child)) out.push_back(dynamic_cast<RectTransform*>(child->transform()));
     }
     return out;
+}
+
+void LayoutGroup::OnEnable() {
+    UISystem::Get().AddLayoutComponent(this);
+}
+void LayoutGroup::OnDisable() {
+    UISystem::Get().RemoveLayoutComponent(this);
 }
 
 RectTransform* LayoutGroup::OwnRect() const {

@@ -32,6 +32,9 @@ public:
     // Sizes and places the children in the group's current rectangle.
     virtual void Arrange() = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     std::vector<RectTransform*> Children() const;
     RectTransform* OwnRect() const;

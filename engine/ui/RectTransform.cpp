@@ -60,11 +60,20 @@ void RectTransform::SetGeometry(Vector2 anchoredPosition, Vector2 sizeDelta) {
     RefreshLayout();
 }
 
-Rect RectTransform::ParentRect() const {
+const RectTransform* RectTransform::ParentRectTransform() const {
     const Transform* p = parent();
-    if (p == nullptr) return {0.0f, 0.0f, Screen::kReferenceWidth, Screen::kReferenceHeight};
-    if (const auto* rt = dynamic_cast<const RectTransform*>(p)) return rt->rect();
-    return {};
+    if (p != typedParent_) {
+        // Layout asks for this many times a frame: the type check is done once per parent.
+        typedParent_ = p;
+        parentRect_ = dynamic_cast<const RectTransform*>(p);
+    }
+    return parentRect_;
+}
+
+Rect RectTransform::ParentRect() const {
+    if (parent() == nullptr) return {0.0f, 0.0f, Screen::kReferenceWidth, Screen::kReferenceHeight};
+    const RectTransform* rt = ParentRectTransform();
+    return rt != nullptr ? rt->rect() : Rect{};
 }
 
 Rect RectTransform::rect() const {

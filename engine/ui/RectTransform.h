@@ -16,6 +16,10 @@ namespace zv {
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
+
+    RectTransform() { ++created_; }
+    // How many were ever made: a new one may wait for the UI's next full pass to be placed.
+    static unsigned long long createdCount() { return created_; }
     enum class Edge { Left, Right, Top, Bottom };
 
     Vector2 anchorMin() const { return anchorMin_; }
@@ -59,7 +63,7 @@ public:
     Rect ParentRect() const;
 
     // Recomputes localPosition from the anchors, then the children's (their parent rectangle may
-    // have changed). The UI does this every frame; setters do it at once.
+    // have changed). Setters do it at once; the UI does it for new rectangles.
     void RefreshLayout();
 
 protected:
@@ -67,6 +71,7 @@ protected:
 
 private:
     Vector2 AnchorReference() const;
+    const RectTransform* ParentRectTransform() const;
     void ApplyPosition();
     void SetGeometry(Vector2 anchoredPosition, Vector2 sizeDelta);
 
@@ -76,7 +81,10 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 pivot_{0.5f, 0.5f};
     const Transform* knownParent_ = nullptr;
-    Vector2 lastLocal_;  // localPosition as last placed or seen
+    Vector2 lastLocal_;                                  // localPosition as last placed or seen
+    mutable const Transform* typedParent_ = nullptr;     // the parent parentRect_ was found for
+    mutable const RectTransform* parentRect_ = nullptr;  // that parent, if it is a RectTransform
+    static inline unsigned long long created_ = 0;
     bool applying_ = false;
 };
 

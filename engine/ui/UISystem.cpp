@@ -5,7 +5,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutEngine.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 
@@ -106,11 +108,47 @@ std::vector<Canvas*> UISystem::OrderedCanvases() const {
 }
 
 void UISystem::UpdateLayout() {
-    for (Canvas* c : canvases_) {
-        if (!c->isRootCanvas()) continue;
-        if (RectTransform* rt = c->rectTransform()) {
-            rt->RefreshLayout();
-            LayoutEngine::Apply(*c->gameObject());
+    // Setters place rectangles at once; only one made under a parent since the last pass may
+    // still sit where its transform was created.
+    if (RectTransform::createdCount() != placedRects_) {
+        placedRects_ = RectTransform::createdCount();
+        for (Canvas* c : canvases_) {
+            if (RectTransform* rt = c->rectTransform(); rt != nullptr && c->isRootCanvas())
+                rt->RefreshLayout();
+        }
+    }
+    RunLayoutComponents();
+}
+
+void UISystem::AddLayoutComponent(Component* component) {
+    layoutComponents_.push_back(component);
+}
+void UISystem::RemoveLayoutComponent(Component* component) {
+    std::erase(layoutComponents_, component);
+}
+
+void UISystem::RunLayoutComponents() {
+    const LayoutEngine::Batch batch;
+    struct Entry {
+        int depth;
+        bool group;  // a fitter sizes its object before the object's group arranges the children
+        Component* component;
+    };
+    std::vector<Entry> order;
+    order.reserve(layoutComponents_.size());
+    for (Component* c : layoutComponents_) {
+        int depth = 0;
+        for (const GameObject* o = c->gameObject()->Parent(); o != nullptr; o = o->Parent()) ++depth;
+        order.push_back({depth, dynamic_cast<LayoutGroup*>(c) != nullptr, c});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.group < b.group;
+    });
+    for (const Entry& e : order) {
+        if (auto* group = dynamic_cast<LayoutGroup*>(e.component)) {
+            group->Arrange();
+        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(e.component)) {
+            fitter->Fit();
         }
     }
 }
@@ -150,8 +188,10 @@ void UISystem::CollectDebugShapes(std::vector<DebugShape>& out) {
 }
 
 void UISystem::OnInput() {
-    UpdateLayout();
-    events_.Process(Input::Get());
+    const Input& input = Input::Get();
+    // Hit tests need the layout as it is now; without pointer events this frame it can wait.
+    if (!input.PointerSamples().empty() || Input::mouseScrollDelta() != Vector2{}) UpdateLayout();
+    events_.Process(input);
 }
 
 void UISystem::OnAnimate() {

@@ -11,6 +11,7 @@
 namespace zv {
 
 class Canvas;
+class Component;
 class Graphic;
 class Graphics;
 
@@ -29,7 +30,12 @@ public:
     // each by sorting order and then hierarchy order.
     std::vector<Canvas*> OrderedCanvases() const;
 
+    // Places new rectangles by their anchors, then runs the size fitters and layout groups,
+    // parents before children (a parent sizes its children before they arrange theirs).
     void UpdateLayout();
+    // Layout groups and size fitters, while enabled.
+    void AddLayoutComponent(Component* component);
+    void RemoveLayoutComponent(Component* component);
     // The graphics that catch the pointer at a point (reference pixels), topmost first.
     std::vector<Graphic*> RaycastAll(Vector2 point);
     Graphic* RaycastTopmost(Vector2 point);
@@ -45,7 +51,11 @@ public:
     void OnAnimate() override;
 
 private:
+    void RunLayoutComponents();
+
     std::vector<Canvas*> canvases_;
+    std::vector<Component*> layoutComponents_;
+    unsigned long long placedRects_ = 0;  // RectTransform::createdCount() at the last full pass
     EventSystem events_;
 };
 
