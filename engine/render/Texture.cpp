@@ -10,8 +10,7 @@ std::atomic<std::uint64_t> nextTextureId{1};
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)), id_(nextTextureId++) {
-    if (width <= 0 || height <= 0 ||
-        pixels_.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+    if (width <= 0 || height <= 0 || pixels_.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
         throw std::invalid_argument("texture size does not match its pixels");
 }
 

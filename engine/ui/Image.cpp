@@ -34,7 +34,12 @@ void Image::SetNativeSize() {
 }
 
 Vector2 Image::PreferredSize(float width) const {
-    return sprite_ ? NativeSize() : Graphic::PreferredSize(width);
+    if (!sprite_) return Graphic::PreferredSize(width);
+    if (type_ != ImageType::Sliced) return NativeSize();
+    // A 9-slice asks for the room its borders need; it stretches from there.
+    const float k = kReferencePixelsPerUnit / sprite_->pixelsPerUnit / ppuMultiplier_;
+    const int* b = sprite_->border;
+    return {static_cast<float>(b[0] + b[2]) * k, static_cast<float>(b[1] + b[3]) * k};
 }
 
 Rect Image::FilledPart(const Rect& r, Rect& uv) const {

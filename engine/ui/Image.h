@@ -50,6 +50,7 @@ public:
     // Sizes the rectangle to NativeSize().
     void SetNativeSize();
 
+    // The sprite's size; a sliced one's border sum; without a sprite, the rectangle's size.
     Vector2 PreferredSize(float width) const override;
 
 protected:

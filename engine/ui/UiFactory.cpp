@@ -51,23 +51,23 @@ GameObject* UiFactory::Create(Transform* parent, const std::string& name, Vector
     return o;
 }
 
-Image* UiFactory::Rounded(GameObject* object, Color color, const std::shared_ptr<Sprite>& sprite) const {
+Image* UiFactory::Piece(GameObject* object, Color color, const std::shared_ptr<Sprite>& sprite, float radius,
+                        bool shadow) const {
     auto* image = object->AddComponent<Image>();
     image->SetColor(color);
     if (sprite) {
         image->SetSprite(sprite);
         image->SetType(ImageType::Sliced);
-    } else {
-        image->SetCornerRadius(style_.cornerRadius);
+        return image;  // the sprite brings its own shading
+    }
+    image->SetCornerRadius(radius);
+    if (shadow) {
+        auto* s = object->AddComponent<Shadow>();
+        s->SetEffectColor(style_.shadow);
+        s->SetEffectDistance({0.0f, -style_.shadowDistance});
+        s->SetSoftness(style_.shadowDistance * 2.0f);
     }
     return image;
-}
-
-void UiFactory::AddShadow(GameObject* object) const {
-    auto* shadow = object->AddComponent<Shadow>();
-    shadow->SetEffectColor(style_.shadow);
-    shadow->SetEffectDistance({0.0f, -style_.shadowDistance});
-    shadow->SetSoftness(style_.shadowDistance * 2.0f);
 }
 
 GameObject* UiFactory::CreateCanvas(const std::string& name, int sortingOrder) const {
@@ -79,9 +79,8 @@ GameObject* UiFactory::CreateCanvas(const std::string& name, int sortingOrder) c
 
 Image* UiFactory::CreatePanel(Transform* parent, const std::string& name) const {
     GameObject* o = Create(parent, name, {600.0f, 400.0f});
-    Image* image = Rounded(o, style_.panel, style_.panelSprite);
+    Image* image = Piece(o, style_.panel, style_.panelSprite, style_.cornerRadius, true);
     if (!style_.panelSprite) image->SetBorder(3.0f, style_.panelBorder);
-    AddShadow(o);
     return image;
 }
 
@@ -104,8 +103,10 @@ Text* UiFactory::CreateText(Transform* parent, const std::string& name, const st
 Button* UiFactory::CreateButton(Transform* parent, const std::string& name, const std::string& label,
                                 bool primary) const {
     GameObject* o = Create(parent, name, {480.0f, style_.buttonHeight});
-    Image* background = Rounded(o, primary ? style_.button : style_.secondaryButton, style_.buttonSprite);
-    AddShadow(o);
+    const auto& sprite =
+        primary || !style_.secondaryButtonSprite ? style_.buttonSprite : style_.secondaryButtonSprite;
+    Image* background =
+        Piece(o, primary ? style_.button : style_.secondaryButton, sprite, style_.cornerRadius, true);
     auto* button = o->AddComponent<Button>();
     button->SetTargetGraphic(background);
     button->SetColors(ButtonColors());
@@ -125,21 +126,28 @@ Toggle* UiFactory::CreateToggle(Transform* parent, const std::string& name, cons
     Text* text = CreateText(row->transform(), "Label", label, style_.fontSize, TextAnchor::MiddleLeft);
     Rect(text->gameObject())->Stretch(0.0f, 0.0f, 160.0f, 0.0f);
 
-    GameObject* track = Create(row->transform(), "Background", {128.0f, 68.0f});
-    Place(track, {1.0f, 0.5f}, {0.0f, 0.0f}, {128.0f, 68.0f});
-    Image* trackImage = track->AddComponent<Image>();
-    trackImage->SetCornerRadius(34.0f);
-    GameObject* knob = Create(track->transform(), "Handle", {kKnob, kKnob});
-    Place(knob, {0.0f, 0.5f}, {6.0f, 0.0f}, {kKnob, kKnob});
-    Image* knobImage = Rounded(knob, style_.knob, style_.knobSprite);
-    knobImage->SetCornerRadius(kKnob / 2);
-    AddShadow(knob);
-
     auto* toggle = row->AddComponent<Toggle>();
-    toggle->SetTargetGraphic(trackImage);
     toggle->SetColors(ButtonColors());
     toggle->SetTintChildren(true);
-    toggle->SetSwitchLook(Rect(knob), trackImage, style_.accent, style_.track);
+    if (style_.checkBoxSprite && style_.checkMarkSprite) {
+        GameObject* box = Create(row->transform(), "Background", {84.0f, 84.0f});
+        Place(box, {1.0f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f});
+        toggle->SetTargetGraphic(Piece(box, Color::White(), style_.checkBoxSprite, 0.0f, false));
+        GameObject* mark = Create(box->transform(), "Checkmark", {72.0f, 72.0f});
+        Image* markImage = mark->AddComponent<Image>();
+        markImage->SetSprite(style_.checkMarkSprite);
+        toggle->SetGraphic(markImage);
+    } else {
+        GameObject* track = Create(row->transform(), "Background", {128.0f, 68.0f});
+        Place(track, {1.0f, 0.5f}, {0.0f, 0.0f}, {128.0f, 68.0f});
+        Image* trackImage = track->AddComponent<Image>();
+        trackImage->SetCornerRadius(34.0f);
+        GameObject* knob = Create(track->transform(), "Handle", {kKnob, kKnob});
+        Place(knob, {0.0f, 0.5f}, {6.0f, 0.0f}, {kKnob, kKnob});
+        Piece(knob, style_.knob, style_.knobSprite, kKnob / 2, true);
+        toggle->SetTargetGraphic(trackImage);
+        toggle->SetSwitchLook(Rect(knob), trackImage, style_.accent, style_.track);
+    }
     toggle->SetIsOnWithoutNotify(on);
     return toggle;
 }
@@ -150,24 +158,20 @@ Slider* UiFactory::CreateSlider(Transform* parent, const std::string& name, floa
     root->AddComponent<Image>()->SetColor(Color::Clear());  // presses anywhere on its height count
     const float r = kKnob / 2;
 
-    GameObject* background = Create(root->transform(), "Background", {0.0f, 18.0f});
+    const float track = style_.trackSprite ? 36.0f : 18.0f;  // a drawn track has room for its rim
+    GameObject* background = Create(root->transform(), "Background", {0.0f, track});
     Rect(background)->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    background->AddComponent<Image>()->SetColor(style_.track);
-    background->GetComponent<Image>()->SetCornerRadius(9.0f);
+    Piece(background, style_.track, style_.trackSprite, track / 2, false);
 
-    GameObject* fillArea = Create(root->transform(), "Fill Area", {-2 * r, 18.0f});
+    GameObject* fillArea = Create(root->transform(), "Fill Area", {-2 * r, track});
     Rect(fillArea)->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     GameObject* fill = Create(fillArea->transform(), "Fill", {0.0f, 0.0f});
-    Image* fillImage = fill->AddComponent<Image>();
-    fillImage->SetColor(style_.accent);
-    fillImage->SetCornerRadius(9.0f);
+    Piece(fill, style_.fillSprite ? Color::White() : style_.accent, style_.fillSprite, track / 2, false);
 
     GameObject* handleArea = Create(root->transform(), "Handle Slide Area", {0.0f, 0.0f});
     Rect(handleArea)->Stretch(r, 0.0f, r, 0.0f);
     GameObject* handle = Create(handleArea->transform(), "Handle", {kKnob, 0.0f});
-    Image* handleImage = Rounded(handle, style_.knob, style_.knobSprite);
-    handleImage->SetCornerRadius(r);
-    AddShadow(handle);
+    Image* handleImage = Piece(handle, style_.knob, style_.knobSprite, r, true);
 
     auto* slider = root->AddComponent<Slider>();
     slider->SetTargetGraphic(handleImage);
@@ -188,7 +192,7 @@ Slider* UiFactory::CreateSlider(Transform* parent, const std::string& name, floa
 InputField* UiFactory::CreateInputField(Transform* parent, const std::string& name,
                                         const std::string& placeholder) const {
     GameObject* root = Create(parent, name, {640.0f, style_.fieldHeight});
-    Image* background = Rounded(root, style_.field, style_.fieldSprite);
+    Image* background = Piece(root, style_.field, style_.fieldSprite, style_.cornerRadius, false);
     if (!style_.fieldSprite) background->SetBorder(3.0f, style_.panelBorder);
     GameObject* area = Create(root->transform(), "Text Area", {0.0f, 0.0f});
     Rect(area)->Stretch(28.0f, 10.0f, 28.0f, 10.0f);

@@ -40,7 +40,7 @@ public:
     // Primary (accent colour, dark label) or secondary (blue, light label) button.
     Button* CreateButton(Transform* parent, const std::string& name, const std::string& label,
                          bool primary = true) const;
-    // A row with the label on the left and a switch on the right.
+    // A row with the label on the left and a switch (or the style's check box) on the right.
     Toggle* CreateToggle(Transform* parent, const std::string& name, const std::string& label, bool on) const;
     Slider* CreateSlider(Transform* parent, const std::string& name, float min, float max, float value) const;
     InputField* CreateInputField(Transform* parent, const std::string& name,
@@ -56,8 +56,10 @@ public:
 
 private:
     GameObject* Create(Transform* parent, const std::string& name, Vector2 size) const;
-    Image* Rounded(GameObject* object, Color color, const std::shared_ptr<Sprite>& sprite) const;
-    void AddShadow(GameObject* object) const;
+    // A piece in the style: 9-sliced from its sprite, else a flat rounded shape of the colour
+    // (with a soft drop shadow when asked).
+    Image* Piece(GameObject* object, Color color, const std::shared_ptr<Sprite>& sprite, float radius,
+                 bool shadow) const;
 
     UiStyle style_;
 };

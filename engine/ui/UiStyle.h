@@ -8,9 +8,10 @@
 namespace zv {
 
 // The colours, sizes and (optional) pictures the factory's controls are made of. Without
-// sprites every control is a flat rounded shape of these colours; with them, panels, buttons
-// and fields are 9-sliced from the sprites and tinted with the colours (use white to show a
-// sprite as it is). Sizes in reference pixels.
+// sprites every control is a flat rounded shape of these colours with a soft shadow; with them,
+// each piece is 9-sliced from its sprite (which brings its own shading) and tinted with its
+// colour (white shows a sprite as it is; slider fills and check marks are never tinted).
+// Sizes in reference pixels.
 struct UiStyle {
     Color text = Color::Hex(0xFFFFFF);
     Color mutedText = Color::Hex(0xB9BEE8);
@@ -37,8 +38,14 @@ struct UiStyle {
 
     std::shared_ptr<Sprite> panelSprite;
     std::shared_ptr<Sprite> buttonSprite;
+    std::shared_ptr<Sprite> secondaryButtonSprite;  // the primary button's when unset
     std::shared_ptr<Sprite> fieldSprite;
-    std::shared_ptr<Sprite> knobSprite;
+    std::shared_ptr<Sprite> knobSprite;   // slider handle and switch knob
+    std::shared_ptr<Sprite> trackSprite;  // slider track
+    std::shared_ptr<Sprite> fillSprite;   // slider fill
+    // With both, toggles are check boxes (the mark shows while on) instead of switches.
+    std::shared_ptr<Sprite> checkBoxSprite;
+    std::shared_ptr<Sprite> checkMarkSprite;
 };
 
 }  // namespace zv

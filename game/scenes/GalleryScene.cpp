@@ -9,12 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/ArtKit.h"
 
 #include <fmt/format.h>
 
@@ -201,7 +203,7 @@ void List(const UiFactory& ui, Transform* canvas) {
     for (int i = 1; i <= 20; ++i) {
         const std::string label = fmt::format("Строка {}", i);
         zv::Button* row = ui.CreateButton(list->content(), fmt::format("Row{}", i), label, false);
-        UiFactory::Rect(row->gameObject())->SetSizeDelta({0.0f, 84.0f});
+        row->gameObject()->AddComponent<zv::LayoutElement>()->SetPreferredHeight(84.0f);
         row->onClick.Add([shown, label] {
             if (shown) shown->SetText(label);
         });
@@ -231,13 +233,12 @@ std::shared_ptr<zv::Sprite> CoinSprite() {
                               160.0f);
 }
 
-void World() {
+void World(std::shared_ptr<zv::Sprite> coin) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<zv::Camera>();
     camera->SetOrthographicSize(9.6f);  // 100 reference pixels per unit
     camera->SetBackgroundColor(zv::Color::Hex(0x1B1F3B));
-    const auto coin = CoinSprite();
     for (const auto& [name, x] : {std::pair{"CoinLeft", -4.5f}, std::pair{"CoinRight", 4.5f}}) {
         GameObject* o = GameObject::Create(name);
         o->transform()->SetPosition({x, 8.75f, 0.0f});  // level with the title
@@ -245,11 +246,25 @@ void World() {
     }
 }
 
-}  // namespace
+// The controls made of the art kit's pictures, shown as painted (white tints).
+zv::UiStyle ArtStyle() {
+    art::ArtKit& kit = art::ArtKit::Shared();
+    zv::UiStyle s;
+    s.panelSprite = kit.Panel(art::PanelStyle::Dark);
+    s.buttonSprite = kit.Button(art::ButtonColor::Yellow);
+    s.secondaryButtonSprite = kit.Button(art::ButtonColor::Blue);
+    s.fieldSprite = kit.InputField();
+    s.knobSprite = kit.SliderHandle();
+    s.trackSprite = kit.SliderTrack();
+    s.fillSprite = kit.SliderFill(art::ButtonColor::Green);
+    s.checkBoxSprite = kit.ToggleBox();
+    s.checkMarkSprite = kit.ToggleCheck();
+    s.panel = s.button = s.secondaryButton = s.field = s.knob = s.track = zv::Color::White();
+    return s;
+}
 
-void BuildGalleryScene(zv::Scene&) {
-    const UiFactory ui;
-    World();
+void Build(const UiFactory& ui, std::shared_ptr<zv::Sprite> coin) {
+    World(std::move(coin));
     GameObject* canvas = ui.CreateCanvas("Canvas");
     Text* title = ui.CreateText(canvas->transform(), "Title", "Галерея", 72);
     title->SetBold(true);
@@ -263,6 +278,19 @@ void BuildGalleryScene(zv::Scene&) {
     Controls(ui, canvas->transform());
     Inputs(ui, canvas->transform());
     List(ui, canvas->transform());
+}
+
+}  // namespace
+
+void BuildGalleryScene(zv::Scene&) {
+    Build(UiFactory{}, CoinSprite());
+}
+
+void BuildArtGalleryScene(zv::Scene&) {
+    // Sprites drawn at their painted size: 128-pixel coins shown 80 pixels wide.
+    auto coin = std::make_shared<zv::Sprite>(*art::ArtKit::Shared().Coin());
+    coin->pixelsPerUnit = static_cast<float>(coin->width) / 0.8f;
+    Build(UiFactory{ArtStyle()}, std::move(coin));
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ void RegisterGameScenes(zv::SceneManager& scenes) {
     // Until the real scenes exist, an empty scene lets the executable run.
     scenes.Register("Empty", [](zv::Scene&) {});
     scenes.Register("Gallery", BuildGalleryScene);
+    scenes.Register("GalleryArt", BuildArtGalleryScene);
 }
 
 }  // namespace game

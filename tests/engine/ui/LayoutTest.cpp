@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -62,6 +63,24 @@ TEST_F(LayoutTest, WrappedTextAsksForTheHeightOfItsLines) {
     EXPECT_GE(lines, 2.0f);
     EXPECT_EQ(text->Layout().lines.size(), static_cast<size_t>(std::lround(lines)));
     EXPECT_FLOAT_EQ(World(list).height, World(text->gameObject()).height);
+}
+
+TEST_F(LayoutTest, ImagesAskForTheirSpritesSizeAndSlicedOnesForTheirBorders) {
+    GameObject* list = Box("List", {400, 10});
+    list->AddComponent<VerticalLayoutGroup>()->SetChildForceExpand(true, false);
+    list->AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::Unconstrained,
+                                                    ContentSizeFitter::FitMode::PreferredSize);
+    auto picture = Sprite::Create(Texture::Create(60, 50), "picture", {0.5f, 0.5f}, 50.0f);  // twice as large
+    Image* plain = ui.CreateImage(list->transform(), "Plain", Color::White());
+    plain->SetSprite(picture);
+    auto frame = Sprite::Create(Texture::Create(64, 64), "frame");
+    frame->border[1] = 20;  // bottom
+    frame->border[3] = 12;  // top
+    Image* sliced = ui.CreateImage(list->transform(), "Sliced", Color::White());
+    sliced->SetSprite(frame);
+    sliced->SetType(ImageType::Sliced);
+    EXPECT_FLOAT_EQ(World(plain->gameObject()).height, 100);
+    EXPECT_FLOAT_EQ(World(sliced->gameObject()).height, 32);
 }
 
 TEST_F(LayoutTest, FlexibleWidthsShareTheFreeSpace) {
