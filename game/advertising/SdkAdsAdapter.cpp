@@ -1,6 +1,7 @@
 #include "game/advertising/SdkAdsAdapter.h"
 
 #include "engine/platform/AdNetwork.h"
+#include "game/advertising/HouseAdOverlay.h"
 #include "game/advertising/SdkBanner.h"
 #include "game/advertising/SdkInterstitial.h"
 #include "game/advertising/SdkRewarded.h"
@@ -25,6 +26,7 @@ bool SdkAdsAdapter::IsSupportAndReady(AdsType adsType) {
 }
 
 void SdkAdsAdapter::Init(AdsCallback callback) {
+    Sdk::HouseAdOverlay::Ensure();
     zv::AdNetwork& network = zv::AdNetwork::Get();
     network.initializationFinished.Add([callback = std::move(callback)] {
         SdkInterstitial::Load();
