@@ -1,7 +1,10 @@
 # Warnings are errors for our own targets only; third-party headers come in as system includes.
+# g++ 12 at -O3 reports false positives from inlined standard-library code (restrict, stringop,
+# array-bounds; GCC bugs 105329, 105651, 106199): in Release they stay warnings.
 function(zv_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wconversion -Wsign-conversion
-    -Wno-missing-field-initializers -Werror)
+    -Wno-missing-field-initializers -Werror
+    $<$<CONFIG:Release>:-Wno-error=restrict -Wno-error=stringop-overread -Wno-error=stringop-overflow -Wno-error=array-bounds>)
 endfunction()

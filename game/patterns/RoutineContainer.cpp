@@ -5,8 +5,8 @@
 namespace Ironleaf::DesignPatterns::Routines {
 
 void RoutineContainer::StopAllRoutines() {
-    zv::Log::Error("[" + zv::ShortTypeName<RoutineContainer>() +
-                   "::StopAllRoutines] Волк не тот кто охотится один, а тот кто охотится два");
+    zv::Log::Error("[{}::StopAllRoutines] Волк не тот кто охотится один, а тот кто охотится два",
+                   zv::ShortTypeName<RoutineContainer>());
 }
 
 }  // namespace Ironleaf::DesignPatterns::Routines
