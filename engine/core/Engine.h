@@ -69,6 +69,14 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // Every system that is (or implements) T, in the order they were added.
+    template <typename T>
+    std::vector<T*> SystemsOf() const {
+        std::vector<T*> out;
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) out.push_back(t);
+        return out;
+    }
     // The system of type T, made (default-constructed) on first use.
     template <typename T>
     T& System() {

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/core/Mathf.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -268,23 +270,28 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 centre, float radiu
 
 // ---- debug drawing ----
 
-bool Physics2D::debugDraw() {
-    return Get().debugDraw_;
-}
-
-void Physics2D::SetDebugDraw(bool on) {
-    if (on && !Engine::Current().Config().development) {
-        Log::Warning(
-            "[Physics2D::SetDebugDraw] Collider drawing is only available in the development environment");
-        return;
-    }
-    Get().debugDraw_ = on;
-}
-
 std::vector<ColliderOutline> Physics2D::ColliderOutlines() {
     std::vector<ColliderOutline> out;
     for (const auto& w : Get().worlds_) AppendColliderOutlines(*w, out);
     return out;
+}
+
+void Physics2D::CollectDebugShapes(std::vector<DebugShape>& out) {
+    constexpr int kCircleSegments = 24;
+    for (const ColliderOutline& o : ColliderOutlines()) {
+        DebugShape shape;
+        shape.color = o.trigger ? Color::Yellow() : o.isStatic ? Color::Hex(0x4DA3FF) : o.awake ? Color::Green()
+                                                                                                : Color::Gray();
+        if (o.circle) {
+            for (int i = 0; i < kCircleSegments; ++i) {
+                const float a = 2.0f * Mathf::PI * static_cast<float>(i) / kCircleSegments;
+                shape.points.push_back(o.centre + Vector2{std::cos(a), std::sin(a)} * o.radius);
+            }
+        } else {
+            shape.points = o.points;
+        }
+        out.push_back(std::move(shape));
+    }
 }
 
 }  // namespace zv

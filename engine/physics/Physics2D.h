@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderOutline.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -25,7 +26,7 @@ enum class QueryTriggerInteraction : int { UseGlobal = 0, Ignore = 1, Collide = 
 // stepped after FixedUpdate in every fixed step of scaled time, so nothing moves while the time
 // scale is 0. Holds the layer names and the layer-collision rules, answers casts and overlap tests
 // against the active scene's world, and lists collider outlines for the debug drawing.
-class Physics2D final : public EngineSystem {
+class Physics2D final : public EngineSystem, public IDebugDrawSource {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     static constexpr int kIgnoreRaycastLayer = 2;
@@ -106,13 +107,11 @@ public:
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static constexpr float kMaxCastDistance = 100000.0f;
 
-    // Debug drawing of colliders, for the renderer: off at first, and only available in the
-    // development environment (--dev), where a key toggles it.
-    static bool debugDraw();
-    static void SetDebugDraw(bool on);
-    static void ToggleDebugDraw() { SetDebugDraw(!debugDraw()); }
     // World-space outline of every simulated collider of the loaded scenes.
     static std::vector<ColliderOutline> ColliderOutlines();
+    // The outlines as the renderer's debug overlay draws them (F3 with --dev): circles as polygons;
+    // triggers yellow, awake bodies green, sleeping ones grey, static colliders blue.
+    void CollectDebugShapes(std::vector<DebugShape>& out) override;
 
     // Engine side.
     PhysicsWorld2D& WorldOf(Scene& scene);
@@ -130,7 +129,6 @@ private:
     std::array<std::string, LayerMask::kLayerCount> layerNames_;
     bool queriesHitTriggers_ = true;
     bool queriesStartInColliders_ = true;
-    bool debugDraw_ = false;
 };
 
 }  // namespace zv

@@ -17,7 +17,8 @@ struct DebugShape {
 };
 
 // A provider of debug outlines (collider shapes from physics, UI hit areas). The renderer asks
-// every registered source once per drawn frame while debug drawing is on (F3 with --dev).
+// every registered source, and every engine system that is one, once per drawn frame while debug
+// drawing is on (F3 with --dev).
 class IDebugDrawSource {
 public:
     virtual ~IDebugDrawSource() = default;

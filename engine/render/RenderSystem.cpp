@@ -138,6 +138,8 @@ void RenderSystem::DrawCamera(Graphics& g, const Camera& camera) {
 void RenderSystem::DrawDebug(Graphics& g) {
     std::vector<DebugShape> shapes;
     for (IDebugDrawSource* source : debugSources_) source->CollectDebugShapes(shapes);
+    // Systems can be sources too (physics draws its colliders this way).
+    for (IDebugDrawSource* source : Engine::Current().SystemsOf<IDebugDrawSource>()) source->CollectDebugShapes(shapes);
     const Camera* camera = Camera::main();
     for (DebugShape& shape : shapes) {
         if (!shape.screenSpace) {

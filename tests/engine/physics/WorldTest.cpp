@@ -170,21 +170,16 @@ TEST_F(WorldTest, DebugOutlinesDescribeEveryCollider) {
             EXPECT_TRUE(o.trigger);
         }
     }
-    LogCapture log;
-    Physics2D::SetDebugDraw(true);  // this engine is not in the development environment
-    EXPECT_FALSE(Physics2D::debugDraw());
-    EXPECT_TRUE(log.Contains("[Physics2D::SetDebugDraw]"));
-}
-
-TEST(DevWorldTest, DebugDrawingTogglesInTheDevelopmentEnvironment) {
-    EngineConfig config;
-    config.development = true;
-    Engine engine(config);
-    EXPECT_FALSE(Physics2D::debugDraw());
-    Physics2D::ToggleDebugDraw();
-    EXPECT_TRUE(Physics2D::debugDraw());
-    Physics2D::ToggleDebugDraw();
-    EXPECT_FALSE(Physics2D::debugDraw());
+    std::vector<DebugShape> shapes;
+    Physics2D::Get().CollectDebugShapes(shapes);
+    ASSERT_EQ(shapes.size(), outlines.size());
+    size_t circles = 0;
+    for (const DebugShape& shape : shapes) {
+        EXPECT_TRUE(shape.closed);
+        EXPECT_FALSE(shape.screenSpace);
+        circles += shape.points.size() == 24;
+    }
+    EXPECT_EQ(circles, 1u);
 }
 
 }  // namespace
