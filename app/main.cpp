@@ -9,7 +9,6 @@
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
-#include "game/analytics/AnalyticsActivator.h"
 #include "game/scenes/GameScenes.h"
 
 #include <charconv>
@@ -163,7 +162,7 @@ int main(int argc, char** argv) {
     game::RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().IsRegistered(options.scene))
         Usage("--scene: no scene named '" + options.scene + "'");
-    Services::PlatformSpecific::Android::AnalyticsActivator::Activate();  // once, before the first scene
+    game::StartGameServices();
     engine.Scenes().LoadNow(options.scene);
 
     int status = script ? RunScript(engine, options, *script) : (RunFrames(engine, options), 0);

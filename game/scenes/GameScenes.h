@@ -9,6 +9,10 @@ namespace game {
 // Registers every scene of the game by name.
 void RegisterGameScenes(zv::SceneManager& scenes);
 
+// What the game sets up once per process just before its first scene: the first analytics
+// activation, and the hooks that let automation scripts see the profile and the events.
+void StartGameServices();
+
 // The scene the game opens with.
 inline constexpr const char* kFirstScene = "Empty";
 
