@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/StallWatchdog.h"
 
-
 namespace QuillonSDK::Module::AnrChecker {
 
 AnrChecker::AnrChecker() : AnrChecker(CheckerSettings{}) {}
@@ -33,6 +32,8 @@ void AnrChecker::GenerateTestAnr() {
     _anrChecker->GenerateTestStall();
 }
 
-void AnrChecker::Announce(const char* method) { zv::Log::Info("[AnrChecker] {}.{}", AnrCheckerClassName, method); }
+void AnrChecker::Announce(const char* method) {
+    zv::Log::Info("[AnrChecker] {}.{}", AnrCheckerClassName, method);
+}
 
 }  // namespace QuillonSDK::Module::AnrChecker

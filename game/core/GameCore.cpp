@@ -1,6 +1,11 @@
 #include "game/core/GameCore.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
 #include "game/core/SaveSystem.h"
 
 void GameCore::Awake() {
@@ -19,6 +24,20 @@ void GameCore::OnApplicationPause(bool paused) {
 
 void GameCore::SaveGameData() {
     SaveSystem::SaveGameDataAsync(SaveData).Forget();
+}
+
+void GameCore::TextForDebugDailyRewardButton() {
+    zv::GameObject* canvas = zv::GameObject::Find("DebugCanvas");
+    zv::Text* label = canvas != nullptr ? canvas->GetComponentInChildren<zv::Text>() : nullptr;
+    if (label == nullptr || !SaveData) return;
+    // The date as the device's Russian locale prints it by default.
+    const auto& last = SaveData->LastCollectionDate;
+    const std::string date = last
+                                 ? fmt::format("{:02}.{:02}.{:04} {}:{:02}:{:02}", last->Day(), last->Month(),
+                                               last->Year(), last->Hour(), last->Minute(), last->Second())
+                                 : std::string();
+    label->SetText(
+        fmt::format(" CurrentDayIndex == {} and LastCollectionDate {}", SaveData->CurrentDayIndex, date));
 }
 
 zv::Task<> GameCore::LoadGameData() {

@@ -31,6 +31,8 @@ public:
     // Starts writing the system record and does not wait for it.
     void SaveGameData();
     zv::Task<> LoadGameData();
+    // Debug control: shows the calendar's state on the first text under "DebugCanvas".
+    void TextForDebugDailyRewardButton();
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;

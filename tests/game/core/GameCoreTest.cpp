@@ -2,6 +2,8 @@
 #include "engine/platform/Prefs.h"
 #include "game/core/SaveSystem.h"
 #include "tests/game/core/CoreFixture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,27 @@ TEST_F(GameCoreTest, LaterCopyDestroysItselfAndListenersStay) {
     GameCore::Instance()->OnRequestBrawlerRewardHandler.Raise();  // no listener: nothing happens
     EXPECT_EQ(services, 1);
     EXPECT_EQ(payments, (std::vector<int>{30, 12, 2}));
+}
+
+}  // namespace
+}  // namespace core_test
+
+namespace core_test {
+namespace {
+
+TEST(GameCoreDebug, DebugButtonTextShowsTheCalendarState) {
+    TestWorld world;
+    GameCore* core = world.AddGameCore();
+    ASSERT_TRUE(world.engine().RunUntil([core] { return core->SaveData.has_value(); }, 600));
+    zv::GameObject* canvas = zv::GameObject::Create<zv::RectTransform>("DebugCanvas");
+    auto* label =
+        zv::GameObject::Create<zv::RectTransform>("Label", canvas->transform())->AddComponent<zv::Text>();
+    core->TextForDebugDailyRewardButton();
+    EXPECT_EQ(label->text(), " CurrentDayIndex == 0 and LastCollectionDate ");
+    core->SaveData->CurrentDayIndex = 4;
+    core->SaveData->LastCollectionDate = zv::DateTime(2024, 3, 6, 9, 5, 7, 0, zv::DateTimeKind::Local);
+    core->TextForDebugDailyRewardButton();
+    EXPECT_EQ(label->text(), " CurrentDayIndex == 4 and LastCollectionDate 06.03.2024 9:05:07");
 }
 
 }  // namespace
