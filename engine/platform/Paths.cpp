@@ -21,7 +21,8 @@ std::filesystem::path Home() {
 
 // An explicitly chosen data folder: the command line, then the environment.
 std::filesystem::path ExplicitDataDir() {
-    if (Engine::HasCurrent() && Engine::Current().Config().dataDir) return *Engine::Current().Config().dataDir;
+    if (Engine::HasCurrent() && Engine::Current().Config().dataDir)
+        return *Engine::Current().Config().dataDir;
     return FromEnv("ZV_DATA_DIR");
 }
 
@@ -48,6 +49,19 @@ std::filesystem::path Paths::TemporaryCachePath() {
     if (!data.empty()) return Ensure(data / "cache");
     const std::filesystem::path xdg = FromEnv("XDG_CACHE_HOME");
     return Ensure((xdg.empty() ? Home() / ".cache" : xdg) / "zorbvimo");
+}
+
+std::filesystem::path Paths::AssetsPath() {
+    static const std::filesystem::path found = [] {
+        const std::filesystem::path env = FromEnv("ZV_ASSETS_DIR");
+        if (!env.empty()) return env;
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec && std::filesystem::is_directory(exe.parent_path() / "assets", ec))
+            return exe.parent_path() / "assets";
+        return std::filesystem::path(ZV_DEFAULT_ASSETS_DIR);
+    }();
+    return found;
 }
 
 }  // namespace zv

@@ -12,6 +12,9 @@ class Paths {
 public:
     static std::filesystem::path PersistentDataPath();
     static std::filesystem::path TemporaryCachePath();
+    // Read-only data the scenes are built from: $ZV_ASSETS_DIR, else an "assets" folder next to
+    // the executable (an installed game), else the source tree's assets folder of this build.
+    static std::filesystem::path AssetsPath();
 };
 
 }  // namespace zv
