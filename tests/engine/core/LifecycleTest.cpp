@@ -37,6 +37,14 @@ private:
 
 using Journal = std::vector<std::string>;
 
+// Counts once when started and once per frame after.
+Routine CountFrames(int* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await NextFrame{};
+    }
+}
+
 TEST(Lifecycle, ComponentOnActiveObjectWakesAtOnceAndStartsBeforeFirstUpdate) {
     Journal j;  // outlives the engine, whose shutdown still reports
     Engine engine;
@@ -69,12 +77,7 @@ TEST(Lifecycle, DeactivatingParentDisablesChildrenAndStopsTheirRoutines) {
     GameObject* child = GameObject::Create("child", parent->transform());
     auto* r = child->AddComponent<Recorder>(&j, "child");
     int ticks = 0;
-    r->StartRoutine([](int* t) -> Routine {
-        for (;;) {
-            ++*t;
-            co_await NextFrame{};
-        }
-    }(&ticks));
+    r->StartRoutine(CountFrames(&ticks));
     engine.RunFrames(3);
     const int before = ticks;
     parent->SetActive(false);
@@ -96,12 +99,7 @@ TEST(Lifecycle, DisablingComponentSkipsItsUpdateButNotItsRoutines) {
     Engine engine;
     auto* r = GameObject::Create("a")->AddComponent<Recorder>(&j);
     int ticks = 0;
-    r->StartRoutine([](int* t) -> Routine {
-        for (;;) {
-            ++*t;
-            co_await NextFrame{};
-        }
-    }(&ticks));
+    r->StartRoutine(CountFrames(&ticks));
     engine.RunFrames(1);
     r->SetEnabled(false);
     j.clear();
