@@ -1,5 +1,5 @@
 // Script commands about time, pictures and the application: wait, frames, screenshot, dump,
-// expect-scene, app-pause, app-resume, quit.
+// load-scene, expect-scene, app-pause, app-resume, quit.
 #include "engine/automation/CommandTable.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
@@ -49,6 +49,14 @@ R ExpectScene(ScriptRunner&, const ScriptLine& line) {
     return active == line.args[0] ? R::Pass() : R::Fail("scene " + line.args[0], "scene " + active);
 }
 
+// A single-mode load, as the game's own loads go: it takes effect at the end of the next frame.
+R LoadScene(ScriptRunner& runner, const ScriptLine& line) {
+    if (!runner.engine().Scenes().RequestLoad(line.args[0]))
+        return R::Fail("a scene " + line.args[0], "none");
+    runner.Frames(1);
+    return R::Pass();
+}
+
 R Pause(ScriptRunner& runner, bool paused) {
     runner.engine().SetPaused(paused);
     return R::Pass();
@@ -66,6 +74,7 @@ void AddFrameCommands(CommandTable& t) {
     t.Add("frames", {"frames N", 1, 1, Frames});
     t.Add("screenshot", {"screenshot FILE", 1, CommandTable::kAnyCount, Screenshot});
     t.Add("dump", {"dump", 0, 0, Dump});
+    t.Add("load-scene", {"load-scene NAME", 1, 1, LoadScene});
     t.Add("expect-scene", {"expect-scene NAME", 1, 1, ExpectScene});
     t.Add("app-pause",
           {"app-pause", 0, 0, [](ScriptRunner& r, const ScriptLine&) { return Pause(r, true); }});

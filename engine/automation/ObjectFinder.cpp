@@ -54,4 +54,16 @@ GameObject* ObjectFinder::Find(std::string_view path, bool includeInactive) {
     return includeInactive ? firstInactive : nullptr;
 }
 
+int ObjectFinder::Count(std::string_view path) {
+    const std::vector<std::string_view> parts = Parts(path);
+    int count = 0;
+    for (Scene* scene : Engine::Current().Scenes().LoadedScenes()) {
+        for (const auto& root : scene->RootObjects()) {
+            root->ForEachInHierarchy(
+                [&](GameObject& o) { count += !o.IsDestroying() && Matches(o, parts) ? 1 : 0; });
+        }
+    }
+    return count;
+}
+
 }  // namespace zv

@@ -13,6 +13,8 @@ class ObjectFinder {
 public:
     // The first active match; with includeInactive, else the first match of any kind.
     static GameObject* Find(std::string_view path, bool includeInactive = false);
+    // How many loaded objects match, shown or hidden (those being destroyed do not count).
+    static int Count(std::string_view path);
 };
 
 }  // namespace zv

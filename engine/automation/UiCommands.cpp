@@ -100,6 +100,15 @@ R ExpectInactive(ScriptRunner&, const ScriptLine& line) {
     return R::Pass();
 }
 
+R ExpectCount(ScriptRunner&, const ScriptLine& line) {
+    int wanted = 0;
+    if (!ValueText::ParseInt(line.args[1], wanted) || wanted < 0)
+        return R::Fail("an object count (0 or more)", line.args[1]);
+    const int found = ObjectFinder::Count(line.args[0]);
+    if (found == wanted) return R::Pass();
+    return R::Fail(fmt::format("{} objects {}", wanted, line.args[0]), fmt::format("{}", found));
+}
+
 // The text an object shows: its label, a text field's text, else the first label below it.
 const std::string* ShownText(const GameObject& o) {
     if (const auto* t = o.GetComponent<Text>()) return &t->text();
@@ -174,6 +183,7 @@ void AddUiCommands(CommandTable& t) {
     t.Add("set-acceleration", {"set-acceleration X [Y [Z]]", 1, 3, SetAcceleration});
     t.Add("expect-active", {"expect-active NAME", 1, 1, ExpectActive});
     t.Add("expect-inactive", {"expect-inactive NAME", 1, 1, ExpectInactive});
+    t.Add("expect-count", {"expect-count NAME N", 2, 2, ExpectCount});
     t.Add("expect-text", {"expect-text NAME TEXT...", 1, kText, ExpectText});
     t.Add("expect-value", {"expect-value NAME VALUE", 2, kText, ExpectValue});
     t.Add("expect-interactable", {"expect-interactable NAME", 1, 1, [](ScriptRunner&, const ScriptLine& l) {

@@ -19,11 +19,14 @@ Engine* current = nullptr;
 
 // Index loop: a system may be made inside another system's callback (a first tween started from a
 // collision callback), and appending it must not invalidate the loop.
-void CallSystems(const std::vector<std::unique_ptr<EngineSystem>>& systems, void (EngineSystem::*callback)()) {
+void CallSystems(const std::vector<std::unique_ptr<EngineSystem>>& systems,
+                 void (EngineSystem::*callback)()) {
     for (size_t i = 0; i < systems.size(); ++i) (systems[i].get()->*callback)();
 }
 
-std::uint64_t FreshSeed() { return (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}(); }
+std::uint64_t FreshSeed() {
+    return (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+}
 
 }  // namespace
 
@@ -53,7 +56,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 // ---- frame loop ----
 
@@ -104,8 +109,9 @@ template <typename Fn>
 void Engine::ForFrameList(unsigned char bit, Fn&& fn) {
     // Components enabled during the pass are appended and wait for their Start.
     const size_t count = frameList_.size();
-    const char* name = bit == Component::kUpdate ? "Update" : bit == Component::kFixedUpdate ? "FixedUpdate"
-                                                                                             : "LateUpdate";
+    const char* name = bit == Component::kUpdate        ? "Update"
+                       : bit == Component::kFixedUpdate ? "FixedUpdate"
+                                                        : "LateUpdate";
     for (size_t i = 0; i < count; ++i) {
         Component* c = frameList_[i];
         if (c == nullptr || !c->started_ || (c->callbacks_ & bit) == 0) continue;
@@ -123,7 +129,8 @@ void Engine::RunStarts() {
         c->started_ = true;
         SafeCall(*c, "Start", [c] { c->Start(); });
     }
-    std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r || r->started_ || !r->enableCalled_; });
+    std::erase_if(pendingStart_,
+                  [](const Ref<Component>& r) { return !r || r->started_ || !r->enableCalled_; });
 }
 
 void Engine::CompactFrameList() {
@@ -228,12 +235,18 @@ void Engine::Deactivate(GameObject& object) {
 }
 
 void Engine::AwakenScene(Scene& scene) {
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        scene.roots_[i]->ForEachInHierarchy([this](GameObject& o) { Activate(o); });
+    // A snapshot: an Awake that moves its root to the persistent set shifts the list, and an
+    // index walk would then skip the next root. Roots made during Awake wake as they are made.
+    std::vector<Ref<GameObject>> roots(scene.roots_.size());
+    for (size_t i = 0; i < roots.size(); ++i) roots[i] = scene.roots_[i].get();
+    for (const Ref<GameObject>& root : roots) {
+        if (GameObject* o = root.Get()) o->ForEachInHierarchy([this](GameObject& each) { Activate(each); });
     }
 }
 
-void Engine::QueueDestroy(Object* object) { pendingDestroy_.emplace_back(object); }
+void Engine::QueueDestroy(Object* object) {
+    pendingDestroy_.emplace_back(object);
+}
 
 void Engine::ProcessDestroys() {
     // Destroy callbacks may queue more destroys; they are handled in the same pass.

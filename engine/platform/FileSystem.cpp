@@ -42,7 +42,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 void WriteAtomic(const std::filesystem::path& path, const char* data, size_t size) {
     static std::atomic<unsigned> counter{0};
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) Fail("Could not create folder for", path, ec.value());
@@ -79,9 +80,45 @@ void WriteAtomic(const std::filesystem::path& path, const char* data, size_t siz
     if (d.fd >= 0) ::fsync(d.fd);
 }
 
+bool DeleteChildren(const std::filesystem::path& folder, std::vector<DeleteFailure>& failures);
+
+// Deletes one entry without following it; false when it (or something inside it) had to stay.
+bool DeleteEntry(const std::filesystem::path& path, std::vector<DeleteFailure>& failures) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    if (ec) {
+        failures.push_back({path, ec.message()});
+        return false;
+    }
+    // A folder that keeps an undeletable entry stays too; only the entry itself is reported.
+    if (std::filesystem::is_directory(status) && !DeleteChildren(path, failures)) return false;
+    std::filesystem::remove(path, ec);
+    if (ec) {
+        failures.push_back({path, ec.message()});
+        return false;
+    }
+    return true;
+}
+
+bool DeleteChildren(const std::filesystem::path& folder, std::vector<DeleteFailure>& failures) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> children;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        children.push_back(it->path());
+    if (ec) {
+        failures.push_back({folder, ec.message()});
+        return false;
+    }
+    bool all = true;
+    for (const auto& child : children) all = DeleteEntry(child, failures) && all;
+    return all;
+}
+
 }  // namespace
 
-std::string FileSystem::ReadAllText(const std::filesystem::path& path) { return ReadAll(path); }
+std::string FileSystem::ReadAllText(const std::filesystem::path& path) {
+    return ReadAll(path);
+}
 
 std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::filesystem::path& path) {
     const std::string data = ReadAll(path);
@@ -92,13 +129,21 @@ void FileSystem::WriteAllTextAtomic(const std::filesystem::path& path, std::stri
     WriteAtomic(path, text.data(), text.size());
 }
 
-void FileSystem::WriteAllBytesAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+void FileSystem::WriteAllBytesAtomic(const std::filesystem::path& path,
+                                     const std::vector<std::uint8_t>& bytes) {
     WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 bool FileSystem::Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+std::vector<DeleteFailure> FileSystem::DeleteContents(const std::filesystem::path& folder) {
+    std::vector<DeleteFailure> failures;
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) DeleteChildren(folder, failures);
+    return failures;
 }
 
 }  // namespace zv

@@ -8,6 +8,12 @@
 
 namespace zv {
 
+// An entry that a deletion had to leave, and the system's reason.
+struct DeleteFailure {
+    std::filesystem::path path;
+    std::string reason;
+};
+
 // Whole-file reads and writes. Failures throw std::runtime_error with the path and the system's
 // reason, so callers that must log "… failed: {reason}" have the text at hand.
 class FileSystem {
@@ -18,9 +24,16 @@ public:
     // Writes to a temporary file next to `path`, flushes it to the disk and renames it over
     // `path`, so a crash leaves either the old or the new file, never a mix. Creates the folder.
     static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
-    static void WriteAllBytesAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+    static void WriteAllBytesAtomic(const std::filesystem::path& path,
+                                    const std::vector<std::uint8_t>& bytes);
 
     static bool Exists(const std::filesystem::path& path);
+
+    // Deletes everything inside `folder`: files, links and subfolders with their contents. Links
+    // are removed themselves, never followed, so nothing outside the folder is touched. An entry
+    // that cannot be deleted is left (and the folders above it) while the rest still goes; the
+    // result lists what was left. A missing folder leaves nothing.
+    static std::vector<DeleteFailure> DeleteContents(const std::filesystem::path& folder);
 };
 
 }  // namespace zv

@@ -10,10 +10,11 @@ namespace game {
 void RegisterGameScenes(zv::SceneManager& scenes);
 
 // What the game sets up once per process just before its first scene: the first analytics
-// activation, and the hooks that let automation scripts see the profile and the events.
+// activation, the stored data assets, and the hooks that let automation scripts see the profile
+// and the events.
 void StartGameServices();
 
-// The scene the game opens with.
-inline constexpr const char* kFirstScene = "Empty";
+// The scene the game opens with: the cache check, which opens the start-up screen.
+inline constexpr const char* kFirstScene = "Boot";
 
 }  // namespace game
