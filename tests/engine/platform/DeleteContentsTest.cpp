@@ -2,27 +2,17 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Caching.h"
 #include "engine/platform/FileSystem.h"
+#include "tests/engine/platform/FileTestSupport.h"
 #include "tests/engine/platform/TempDir.h"
-#include "tests/engine/platform/UndeletableFile.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Touch(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "x";
-}
-
-bool Present(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
+using test::Present;
+using test::Touch;
 
 TEST(DeleteContents, EmptiesTheFolderWithoutFollowingLinksOut) {
     test::TempDir dir;

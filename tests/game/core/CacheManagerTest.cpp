@@ -7,8 +7,8 @@
 #include "engine/platform/Caching.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
+#include "tests/engine/platform/FileTestSupport.h"
 #include "tests/engine/platform/TempDir.h"
-#include "tests/engine/platform/UndeletableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using zv::LogLevel;
-
-void Touch(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "cached";
-}
-
-bool Present(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
+using zv::test::Present;
+using zv::test::Touch;
 
 // Runs of the game on one data folder: each run is a fresh engine whose first scene holds the
 // cache manager and hands over to "Next".

@@ -10,6 +10,18 @@
 
 namespace zv::test {
 
+// A small file, with its folders.
+inline void Touch(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+}
+
+// Something is there (a dangling link too).
+inline bool Present(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 // A file that cannot be deleted while this lives, alone in its folder (which therefore stays too).
 // Root ignores permissions, so it gets the immutable flag (where the file system and the process
 // allow it); anyone else gets a read-only folder. locked() is false when neither took effect.
