@@ -7,9 +7,11 @@
 #include "game/art/Cartoon.h"
 #include "game/art/Palette.h"
 
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <functional>
-#include <future>
+#include <mutex>
 
 namespace game::art {
 
@@ -33,22 +35,46 @@ std::shared_ptr<zv::Sprite> LoadingBackgroundArt::Paint(const LoadingBackgroundR
     return MakeSprite(canvas, "loading_" + r.name);
 }
 
+namespace {
+
+// Recipes shared out between the caller and the workers: whoever is free takes the next one, so
+// the caller never waits on a busy (or empty) pool for a picture nobody has started.
+struct Batch {
+    std::vector<LoadingBackgroundRecipe> recipes;
+    std::vector<std::shared_ptr<zv::Sprite>> sprites;
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    size_t done = 0;
+
+    bool PaintNext() {
+        const size_t i = next++;
+        if (i >= recipes.size()) return false;
+        std::shared_ptr<zv::Sprite> sprite = LoadingBackgroundArt::Paint(recipes[i]);
+        {
+            std::lock_guard lock(mutex);
+            sprites[i] = std::move(sprite);
+            ++done;
+        }
+        finished.notify_all();
+        return true;
+    }
+};
+
+}  // namespace
+
 std::vector<std::shared_ptr<zv::Sprite>> LoadingBackgroundArt::PaintAll(
     const std::vector<LoadingBackgroundRecipe>& recipes) {
-    std::vector<std::future<std::shared_ptr<zv::Sprite>>> painted;
+    auto batch = std::make_shared<Batch>();
+    batch->recipes = recipes;
+    batch->sprites.resize(recipes.size());
     zv::WorkerPool& workers = zv::Engine::Current().Tasks().Workers();
-    // Every recipe but the first on a worker; the first here meanwhile.
-    for (size_t i = 1; i < recipes.size(); ++i) {
-        auto job = std::make_shared<std::packaged_task<std::shared_ptr<zv::Sprite>()>>(
-            [recipe = recipes[i]] { return Paint(recipe); });
-        painted.push_back(job->get_future());
-        workers.Submit([job] { (*job)(); });
+    for (size_t i = 1; i < recipes.size(); ++i) workers.Submit([batch] { batch->PaintNext(); });
+    while (batch->PaintNext()) {
     }
-    std::vector<std::shared_ptr<zv::Sprite>> sprites;
-    if (recipes.empty()) return sprites;
-    sprites.push_back(Paint(recipes.front()));
-    for (auto& sprite : painted) sprites.push_back(sprite.get());
-    return sprites;
+    std::unique_lock lock(batch->mutex);
+    batch->finished.wait(lock, [&] { return batch->done == recipes.size(); });
+    return batch->sprites;
 }
 
 std::optional<Pattern> LoadingBackgroundArt::PatternNamed(std::string_view name) {

@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/analytics/AnalyticsService.h"
-#include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/core/DataService.h"
@@ -35,8 +34,7 @@ void PlainBackground() {
     camera->AddComponent<zv::Camera>()->SetBackgroundColor(art::Palette::Ink);
     const zv::UiFactory ui;
     GameObject* canvas = ui.CreateCanvas("Canvas");
-    zv::Image* ground = ui.CreateImage(canvas->transform(), "Background", zv::Color::White());
-    ground->SetSprite(art::ArtKit::Shared().Background(0));
+    zv::Image* ground = ui.CreateImage(canvas->transform(), "Background", art::Palette::Navy);
     zv::UiFactory::Rect(ground->gameObject())->Stretch();
 }
 

@@ -18,13 +18,15 @@ TEST(LoadingBackgroundArt, ReadsTheAssetsColoursAndPatternNames) {
     EXPECT_EQ(LoadingBackgroundArt::PatternNamed("Stars"), std::nullopt);
 }
 
+const std::vector<LoadingBackgroundRecipe> kRecipes{
+    {"sea", zv::Color::Hex(0x1565C0), zv::Color::Hex(0x00897B), Pattern::Bubbles},
+    {"night", zv::Color::Hex(0x283593), zv::Color::Hex(0x7B3FC4), Pattern::Stars},
+    {"juice", zv::Color::Hex(0xE65100), zv::Color::Hex(0xB0307A), Pattern::Dots},
+};
+
 TEST(LoadingBackgroundArt, PaintsEveryRecipeInOrderOnTheWorkersAsAtOnce) {
     zv::Engine engine;
-    const std::vector<LoadingBackgroundRecipe> recipes{
-        {"sea", zv::Color::Hex(0x1565C0), zv::Color::Hex(0x00897B), Pattern::Bubbles},
-        {"night", zv::Color::Hex(0x283593), zv::Color::Hex(0x7B3FC4), Pattern::Stars},
-        {"juice", zv::Color::Hex(0xE65100), zv::Color::Hex(0xB0307A), Pattern::Dots},
-    };
+    const auto& recipes = kRecipes;
     const auto sprites = LoadingBackgroundArt::PaintAll(recipes);
     ASSERT_EQ(sprites.size(), recipes.size());
     for (size_t i = 0; i < recipes.size(); ++i) {
@@ -35,6 +37,13 @@ TEST(LoadingBackgroundArt, PaintsEveryRecipeInOrderOnTheWorkersAsAtOnce) {
     }
     EXPECT_NE(sprites[0]->texture->Pixels(), sprites[1]->texture->Pixels());
     EXPECT_TRUE(LoadingBackgroundArt::PaintAll({}).empty());
+}
+
+TEST(LoadingBackgroundArt, WithoutWorkersTheCallerPaintsThemAll) {
+    zv::Engine engine(zv::EngineConfig{.workerThreads = 0});
+    const auto sprites = LoadingBackgroundArt::PaintAll({kRecipes[0], kRecipes[1]});
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[1]->name, "loading_night");
 }
 
 }  // namespace
