@@ -91,6 +91,7 @@ TEST_F(StartupControllerTest, TheStepRunsUnderAFullBarAndTheDisclaimerShowsTheRa
 
 // Disclaimer for its time, then the sound and one second, then the bar's end, then the load.
 TEST_F(StartupControllerTest, TheMainSceneLoadsAfterTheDisclaimerThePauseAndTheBarInThatOrder) {
+    const float disclaimerTime = controller->_disclaimerTime;
     std::optional<double> hidden, sounded, loaded;
     while (!loaded && zv::Time::time() < 30.0) {
         engine.RunFrames(1);
@@ -108,7 +109,7 @@ TEST_F(StartupControllerTest, TheMainSceneLoadsAfterTheDisclaimerThePauseAndTheB
         }
     }
     ASSERT_TRUE(hidden && sounded && loaded);
-    EXPECT_NEAR(*hidden, controller->_disclaimerTime, 0.05);
+    EXPECT_NEAR(*hidden, disclaimerTime, 0.05);
     EXPECT_EQ(*sounded, *hidden) << "the sound plays as the disclaimer goes";
     EXPECT_NEAR(*loaded, *hidden + 0.5 + 9.0, 0.1) << "the load waits for the bar, past the 1 s pause";
 }
