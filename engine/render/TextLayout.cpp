@@ -95,6 +95,17 @@ float WrapWidth(const TextSettings& s, Vector2 rectSize) {
     return s.horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(rectSize.x, 1.0f) : 0.0f;
 }
 
+bool WordsFitWhole(std::string_view text, bool bold, int size, float width) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t end = std::min(text.find_first_of(" \n", pos), text.size());
+        if (end > pos && FontLibrary::Get().Measure(text.substr(pos, end - pos), bold, size).x > width + 0.5f)
+            return false;
+        pos = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<TextLine> TextLayout::BreakLines(std::string_view text, bool bold, int fontSize, float maxWidth) {
@@ -112,7 +123,11 @@ std::vector<TextLine> TextLayout::BreakLines(std::string_view text, bool bold, i
 }
 
 bool TextLayout::Fits(std::string_view text, const TextSettings& s, int size, Vector2 rectSize) {
-    const auto lines = BreakLines(text, s.bold, size, WrapWidth(s, rectSize));
+    // A size that would cut a word between letters does not fit: best fit shrinks words whole
+    // onto their lines, and cuts only a word too wide even at its smallest size.
+    const float wrap = WrapWidth(s, rectSize);
+    if (wrap > 0.0f && !WordsFitWhole(text, s.bold, size, wrap)) return false;
+    const auto lines = BreakLines(text, s.bold, size, wrap);
     const float height =
         static_cast<float>(lines.size()) * FontLibrary::Get().LineHeight(s.bold, size) * s.lineSpacing;
     if (height > rectSize.y + 0.5f) return false;

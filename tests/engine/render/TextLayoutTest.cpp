@@ -57,6 +57,24 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_GT(TextLayout::Compute(text, bigger, box).size.y, box.y);
 }
 
+TEST(TextLayout, BestFitShrinksRatherThanCutAWordUnlessEvenTheSmallestSizeMust) {
+    TextSettings s;
+    s.bold = true;
+    s.bestFit = true;
+    s.bestFitMinSize = 12;
+    s.bestFitMaxSize = 40;
+    // Two lines of 40 would hold the letters, but only with the long word cut.
+    const Vector2 box{260.0f, 110.0f};
+    const TextLayoutResult r = TextLayout::Compute("Носок-Одиночка", s, box);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_LE(r.lines[0].width, box.x + 0.5f);
+    // Too long for the box at any allowed size: cut at the smallest.
+    const TextLayoutResult cut =
+        TextLayout::Compute("Превысокомногорассмотрительствующий", s, {120.0f, 400.0f});
+    EXPECT_EQ(cut.fontSize, 12);
+    EXPECT_GT(cut.lines.size(), 1u);
+}
+
 TEST(TextLayout, AlignmentPlacesLinesInTheRectangle) {
     TextSettings s;
     s.fontSize = 40;
