@@ -4,6 +4,8 @@
 #include "game/art/AvatarArt.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/CurrencyArt.h"
+#include "game/art/GlowArt.h"
+#include "game/art/NewsArt.h"
 #include "game/art/PongArt.h"
 #include "game/art/RunnerArt.h"
 
@@ -97,13 +99,18 @@ SpritePtr ArtKit::MakePortrait(const PortraitRequest& r) {
     return r.skinOf >= 0 ? PortraitArt::Skin(r.skinOf, r.id, r.rarity)
                          : PortraitArt::Portrait(r.id, r.rarity);
 }
-SpritePtr ArtKit::Portrait(int id, Rarity rarity) {
-    const PortraitRequest r{id, rarity};
+SpritePtr ArtKit::Portrait(const PortraitRequest& r) {
     return Get(PortraitKey(r), [r] { return MakePortrait(r); });
 }
+SpritePtr ArtKit::PreparedPortrait(const PortraitRequest& r) const {
+    const auto it = cache_->find(PortraitKey(r));
+    return it == cache_->end() ? nullptr : it->second;
+}
+SpritePtr ArtKit::Portrait(int id, Rarity rarity) {
+    return Portrait(PortraitRequest{id, rarity});
+}
 SpritePtr ArtKit::SkinPortrait(int baseId, int skinId, Rarity rarity) {
-    const PortraitRequest r{skinId, rarity, baseId};
-    return Get(PortraitKey(r), [r] { return MakePortrait(r); });
+    return Portrait(PortraitRequest{skinId, rarity, baseId});
 }
 SpritePtr ArtKit::Avatar(int i) {
     return Get(Key("avatar", i), [i] { return AvatarArt::Avatar(i); });
@@ -113,6 +120,12 @@ SpritePtr ArtKit::Background(int id) {
 }
 SpritePtr ArtKit::RarityBackdrop(Rarity r) {
     return Get(Key("backdrop", I(r)), [r] { return BackgroundArt::RarityBackdrop(r); });
+}
+SpritePtr ArtKit::RarityGlow(Rarity r) {
+    return Get(Key("glow", I(r)), [r] { return GlowArt::RarityGlow(r); });
+}
+SpritePtr ArtKit::News(int i) {
+    return Get(Key("news", i), [i] { return NewsArt::Banner(i); });
 }
 
 SpritePtr ArtKit::MazeWall() {
@@ -184,7 +197,7 @@ void ArtKit::PrepareInBackground(std::function<void(ArtKit&)> paint) {
 void ArtKit::PreparePortraits(const std::vector<PortraitRequest>& requests) {
     for (const PortraitRequest& r : requests) {
         if (cache_->contains(PortraitKey(r))) continue;
-        PrepareInBackground([r](ArtKit& kit) { kit.Get(PortraitKey(r), [r] { return MakePortrait(r); }); });
+        PrepareInBackground([r](ArtKit& kit) { kit.Portrait(r); });
     }
 }
 
@@ -199,7 +212,7 @@ std::vector<std::function<void(ArtKit&)>> ArtKit::CommonGroups() {
     });
     groups.push_back([](ArtKit& k) {
         for (int c = 0; c <= I(ButtonColor::Grey); ++c) k.RoundButton(static_cast<ButtonColor>(c));
-        for (int i = 0; i <= I(Icon::Info); ++i) k.IconSprite(static_cast<Icon>(i));
+        for (int i = 0; i < kIconCount; ++i) k.IconSprite(static_cast<Icon>(i));
     });
     groups.push_back([](ArtKit& k) {
         k.Coin(), k.Gem(), k.Ticket();

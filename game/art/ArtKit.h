@@ -54,6 +54,8 @@ public:
     std::shared_ptr<zv::Sprite> Avatar(int index);
     std::shared_ptr<zv::Sprite> Background(int id);
     std::shared_ptr<zv::Sprite> RarityBackdrop(Rarity rarity);
+    std::shared_ptr<zv::Sprite> RarityGlow(Rarity rarity);
+    std::shared_ptr<zv::Sprite> News(int index);
 
     std::shared_ptr<zv::Sprite> MazeWall();
     std::shared_ptr<zv::Sprite> MazePellet(bool power);
@@ -84,6 +86,11 @@ public:
     void PrepareInBackground(std::function<void(ArtKit&)> paint);
     // The portraits not made yet, one worker job each.
     void PreparePortraits(const std::vector<PortraitRequest>& requests);
+    // The portrait of a request (a skin when skinOf is set), painted now when not made yet.
+    std::shared_ptr<zv::Sprite> Portrait(const PortraitRequest& request);
+    // The portrait if it is made already (here, or by a background job that has joined), else
+    // nullptr; never paints.
+    std::shared_ptr<zv::Sprite> PreparedPortrait(const PortraitRequest& request) const;
     // The always-needed set: interface, currencies, cases, rarity backdrops. At once, or split
     // into worker jobs (for a loading screen).
     void MakeCommonSprites();

@@ -4,6 +4,7 @@
 #include "game/art/ArtKit.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/BackgroundArt.h"
+#include "game/art/NewsArt.h"
 #include "game/art/RunnerArt.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ Sprites Interface(ArtKit& k) {
          {k.WhiteBox(), k.WhiteCircle(), k.InputField(), k.SliderTrack(), k.SliderFill(ButtonColor::Green),
           k.SliderHandle(), k.ToggleBox(), k.ToggleCheck(), k.SelectionFrame()})
         s.push_back(x);
-    for (int i = 0; i <= static_cast<int>(Icon::Info); ++i) s.push_back(k.IconSprite(static_cast<Icon>(i)));
+    for (int i = 0; i < kIconCount; ++i) s.push_back(k.IconSprite(static_cast<Icon>(i)));
     return s;
 }
 
@@ -38,6 +39,7 @@ Sprites Items(ArtKit& k) {
         s.push_back(k.Case(static_cast<CaseColor>(c), false));
         s.push_back(k.Case(static_cast<CaseColor>(c), true));
     }
+    for (int i = 0; i < NewsArt::kCount; ++i) s.push_back(k.News(i));
     return s;
 }
 
@@ -53,6 +55,7 @@ Sprites Grounds(ArtKit& k) {
     for (int i = 0; i < AvatarArt::kCount; ++i) s.push_back(k.Avatar(i));
     for (int i = 0; i < BackgroundArt::kCount; ++i) s.push_back(k.Background(i));
     for (int r = 1; r <= 4; ++r) s.push_back(k.RarityBackdrop(static_cast<Rarity>(r)));
+    for (int r = 1; r <= 4; ++r) s.push_back(k.RarityGlow(static_cast<Rarity>(r)));
     return s;
 }
 

@@ -7,7 +7,29 @@
 
 namespace game::art {
 
-enum class Icon { Play, Pause, Home, Back, Close, Music, Lock, Star, Plus, Check, Gear, Info };
+enum class Icon {
+    Play,
+    Pause,
+    Home,
+    Back,
+    Close,
+    Music,
+    Lock,
+    Star,
+    Plus,
+    Check,
+    Gear,
+    Info,
+    // The main menu's sections.
+    Shop,
+    Cards,
+    Crown,
+    Person,
+    Friends,
+    Chat,
+    Question,
+};
+inline constexpr int kIconCount = static_cast<int>(Icon::Question) + 1;
 
 // Simple symbols for buttons and marks: white with an ink outline and a soft shadow.
 class IconArt {

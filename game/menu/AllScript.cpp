@@ -1,0 +1,154 @@
+// The hub's start-up and its profile texts.
+#include "game/menu/AllScript.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Color.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/QualitySettings.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/core/CachedStringService.h"
+#include "game/core/DataService.h"
+#include "game/core/PreferenceArrays.h"
+
+#include <algorithm>
+
+using Assets::Scripts::Services::CachedStringService;
+using Assets::Scripts::Services::DataService;
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr const char* kClaimedPassPrizesKey = "zorbPassPriseMassTake";
+// Pass prizes 10 and 20 are brawlers 50 and 51.
+constexpr struct {
+    size_t prize;
+    std::int32_t brawler;
+} kPassBrawlers[] = {{9, 50}, {19, 51}};
+
+void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+}  // namespace
+
+void AllScript::Start() {
+    InitializeStart();
+}
+
+void AllScript::Update() {
+    if (zv::Input::GetKeyDown(zv::KeyCode::Escape)) CloseTopPanel();
+}
+
+void AllScript::SendEvent(const std::string& eventName) {
+    if (auto* analytics = Assets::Scripts::Services::AnalyticsService::Instance()) {
+        analytics->SendEventAnalytics(eventName);
+    } else {
+        zv::Log::Warning("[AllScript::SendEvent] No AnalyticsService: \"{}\" not sent", eventName);
+    }
+}
+
+void AllScript::InitializeStart() {
+    DataService* data = DataService::Instance();
+    if (data == nullptr) {
+        zv::Log::Error("[AllScript::InitializeStart] No DataService: the menu stays as built");
+        return;
+    }
+    zv::QualitySettings::SetVSyncCount(0);
+    zv::Application::SetTargetFrameRate(kTargetFrameRate);
+    zorbPassPriseMassImg.clear();
+    for (const zv::Ref<zv::Button>& prize : zorbPassPriseMass)
+        zorbPassPriseMassImg.emplace_back(prize ? prize->GetComponent<zv::Image>() : nullptr);
+    onOffAdidas = false;
+    ApplyMusicSetting();
+    ApplyNicknameColor();
+    ShowViewedAds();
+    idBrawler = data->CurrentBrawler();
+    choiceBrawler();
+    if (!data->Nickname().empty()) {
+        SetText(_fightersCount, "из " + std::to_string(data->BrawlersArray().size()) + " бойцов");
+        RenewalBrawlers();
+        RenewalName();
+        for (const zv::Ref<zv::Text>& sample : selectorNicknameColorArray) SetText(sample, data->Nickname());
+        RenewalNoAdsTickets();
+        RenewalGems();
+        RenewalCoins();
+        ReadClaimedPassPrizes();
+    }
+    RepairPassBrawlers();
+}
+
+void AllScript::ApplyMusicSetting() {
+    const bool on = zv::Prefs::GetString(kMusicKey) != "False";
+    if (music) music->SetIsOnWithoutNotify(on);
+    if (!musicFx) return;
+    if (!on) {
+        musicFx->Stop();
+    } else if (!musicFx->isPlaying()) {
+        musicFx->Play();
+    }
+}
+
+void AllScript::ApplyNicknameColor() {
+    // Stored components may exceed 1 (the first start writes 255): they show at full intensity.
+    const zv::Color color(zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorR")),
+                          zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorG")),
+                          zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorB")), 1.0f);
+    for (const zv::Ref<zv::Text>& text : {profileName, menuNickname})
+        if (text) text->SetColor(color);
+}
+
+void AllScript::ShowViewedAds() {
+    const DataService* data = DataService::Instance();
+    for (size_t k = 0; k < viewedAds.size(); ++k)
+        SetText(viewedAds[k], std::to_string(data->ViewedAds[k]) + "/" + std::to_string(viewedAdsNumbers[k]));
+}
+
+void AllScript::ReadClaimedPassPrizes() {
+    // A missing or short value leaves the prizes it lacks unclaimed.
+    const std::vector<bool> stored = PreferenceArrays::GetBoolArray(kClaimedPassPrizesKey);
+    zorbPassPriseMassTake.fill(false);
+    std::copy_n(stored.begin(), std::min(stored.size(), zorbPassPriseMassTake.size()),
+                zorbPassPriseMassTake.begin());
+}
+
+void AllScript::RepairPassBrawlers() {
+    DataService* data = DataService::Instance();
+    for (const auto& [prize, brawler] : kPassBrawlers) {
+        const std::vector<bool>& owned = data->BrawlersArray();
+        const bool isOwned =
+            static_cast<size_t>(brawler) < owned.size() && owned[static_cast<size_t>(brawler)];
+        if (!zorbPassPriseMassTake[prize] || isOwned) continue;
+        data->SetBrawlersArray(brawler, true);
+        RenewalBrawlers();
+    }
+}
+
+void AllScript::UpdateMainMenuUI() {
+    RenewalGems();
+    RenewalCoins();
+    RenewalNoAdsTickets();
+}
+
+void AllScript::RenewalGems() {
+    const std::string& gems = CachedStringService::GetCached(DataService::Instance()->Gems());
+    for (const zv::Ref<zv::Text>& text : {gemsMainMenu, gemsMenuShop, gemsMenuSkins}) SetText(text, gems);
+}
+
+void AllScript::RenewalCoins() {
+    const std::string& coins = CachedStringService::GetCached(DataService::Instance()->Coins());
+    for (const zv::Ref<zv::Text>& text : {coinsMainMenu, coinsMenuShop, coinsMenuSkins}) SetText(text, coins);
+}
+
+void AllScript::RenewalNoAdsTickets() {
+    const std::string& tickets = CachedStringService::GetCached(DataService::Instance()->NoAdsTickets());
+    for (const zv::Ref<zv::Text>& text : {noAdsTicketsShop, _noAdsTicketsMainMenu}) SetText(text, tickets);
+}
+
+void AllScript::RenewalName() {
+    const std::string& nickname = DataService::Instance()->Nickname();
+    SetText(profileName, nickname);
+    SetText(menuNickname, nickname);
+}

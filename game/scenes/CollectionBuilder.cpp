@@ -1,0 +1,170 @@
+// The collection: a scrolling grid of every brawler slot (owned ones in colour and usable, the
+// others dark), and the description of one brawler.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/art/Palette.h"
+#include "game/menu/PortraitGridFiller.h"
+#include "game/scenes/MenuBuilders.h"
+
+#include <fmt/format.h>
+
+namespace game::menu {
+namespace {
+
+using art::Palette;
+using Assets::Scripts::BrawlerRarityType;
+
+constexpr int kColumns = 4;
+constexpr float kGridPadding = 16.0f;
+constexpr float kCellSpacing = 16.0f;
+constexpr float kNameHeight = 66.0f;
+
+zv::Color RarityColor(BrawlerRarityType rarity) {
+    switch (rarity) {
+        case BrawlerRarityType::Epic:
+            return Palette::RarityEpic;
+        case BrawlerRarityType::Legendary:
+            return Palette::RarityLegendary;
+        case BrawlerRarityType::Monochromatic:
+            return Palette::RarityMonochromatic;
+        default:
+            return Palette::RarityDefault;
+    }
+}
+
+// Unowned slots are shown dark through the disabled tint.
+zv::ColorBlock CellColors() {
+    zv::ColorBlock colors;
+    colors.pressed = zv::Color(0.8f, 0.8f, 0.8f, 1.0f);
+    colors.disabled = zv::Color(0.28f, 0.27f, 0.38f, 1.0f);
+    return colors;
+}
+
+zv::ScrollRect* GridView(zv::Transform* parent, float cell) {
+    zv::GameObject* root = zv::GameObject::Create<zv::RectTransform>("BrawlersGrid", parent);
+    zv::GameObject* viewport = zv::GameObject::Create<zv::RectTransform>("Viewport", root->transform());
+    zv::UiFactory::Rect(viewport)->Stretch();
+    viewport->AddComponent<zv::RectMask2D>();
+    viewport->AddComponent<zv::Image>()->SetColor(zv::Color::Clear());  // drags start anywhere in view
+    zv::GameObject* content = zv::GameObject::Create<zv::RectTransform>("Content", viewport->transform());
+    zv::RectTransform* rect = zv::UiFactory::Rect(content);
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto* grid = content->AddComponent<zv::GridLayoutGroup>();
+    grid->SetCellSize({cell, cell + kNameHeight});
+    grid->SetSpacing({kCellSpacing, kCellSpacing});
+    grid->SetPadding({kGridPadding, kGridPadding, kGridPadding, kGridPadding});
+    grid->SetConstraint(zv::GridLayoutGroup::Constraint::FixedColumnCount, kColumns);
+    content->AddComponent<zv::ContentSizeFitter>()->SetFit(zv::ContentSizeFitter::FitMode::Unconstrained,
+                                                           zv::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = root->AddComponent<zv::ScrollRect>();
+    scroll->SetContent(rect);
+    scroll->SetViewport(zv::UiFactory::Rect(viewport));
+    scroll->SetDirections(false, true);
+    return scroll;
+}
+
+void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& filler, std::int32_t slot,
+          float cell) {
+    AllScript& hub = c.hub;
+    zv::Image* back = Box(c, content, fmt::format("OpenBrawlerDescription({})", slot),
+                          Palette::Ink.WithAlpha(0.45f), 28.0f);
+    back->SetRaycastTarget(true);
+    auto* button = back->gameObject()->AddComponent<zv::Button>();
+    button->SetTargetGraphic(back);
+    button->SetTintChildren(true);
+    button->SetColors(CellColors());
+    button->SetInteractable(false);
+    Bind(c, button, &AllScript::OpenBrawlerDescription, slot);
+    hub.brawlerMassSelect.emplace_back(button);
+
+    zv::Image* portrait = c.ui.CreateImage(back->transform(), "Portrait",
+                                           RarityColor(hub.brawlerUI.RarityOf(slot)).WithAlpha(0.5f));
+    portrait->SetCornerRadius(30.0f);
+    portrait->SetRaycastTarget(false);
+    TopLeft(portrait->gameObject(), 0.0f, 0.0f, {cell, cell});
+    filler.Add(portrait, slot);
+    zv::Text* name =
+        c.ui.CreateText(back->transform(), "Name", hub.listBrawler[static_cast<size_t>(slot)], 28);
+    name->SetBold(true);
+    name->SetBestFit(true, 16, 28);
+    TopLeft(name->gameObject(), 8.0f, cell, {cell - 16.0f, kNameHeight - 6.0f});
+}
+
+void Grid(const MenuContext& c, const PanelFrame& frame) {
+    AllScript& hub = c.hub;
+    zv::Text* count =
+        Label(c, frame.body, "textBrawlersCount", "0", 76, zv::TextAnchor::MiddleRight, Palette::Yellow);
+    TopLeft(count->gameObject(), 40.0f, 28.0f, {220.0f, 110.0f});
+    hub.textBrawlersCount = count;
+    zv::Text* capacity = Label(c, frame.body, "_fightersCount", "", 48, zv::TextAnchor::MiddleLeft);
+    TopLeft(capacity->gameObject(), 284.0f, 28.0f, {660.0f, 110.0f});
+    hub._fightersCount = capacity;
+
+    const float width = frame.bodySize.x - 2 * 20.0f;
+    const float cell = (width - 2 * kGridPadding - (kColumns - 1) * kCellSpacing) / kColumns;
+    zv::ScrollRect* scroll = GridView(frame.body, cell);
+    TopLeft(scroll->gameObject(), 20.0f, 160.0f, {width, frame.bodySize.y - 180.0f});
+    auto* filler = scroll->content()->gameObject()->AddComponent<PortraitGridFiller>();
+    filler->SetPictures(&hub.brawlerUI);
+    for (std::int32_t slot = 0; slot < hub.brawlerUI.size(); ++slot)
+        Cell(c, scroll->content(), *filler, slot, cell);
+}
+
+void Description(const MenuContext& c, const PanelFrame& frame) {
+    AllScript& hub = c.hub;
+    const float w = frame.bodySize.x;
+    zv::Image* glow = Picture(c, frame.body, "DescriptionGlow", c.kit.RarityGlow(art::Rarity::Monochromatic));
+    glow->SetColor(zv::Color(1.0f, 1.0f, 1.0f, 0.5f));
+    TopCentre(glow->gameObject(), 10.0f, {760.0f, 760.0f});
+    zv::Image* portrait = Picture(c, frame.body, "brawlerUIBrawlerDescription", nullptr);
+    TopCentre(portrait->gameObject(), 70.0f, {640.0f, 640.0f});
+    hub.brawlerUIBrawlerDescription = portrait;
+    zv::Text* name = Label(c, frame.body, "brawlersDescriptionName", "", 62, zv::TextAnchor::MiddleCenter,
+                           Palette::Yellow);
+    name->SetBestFit(true, 30, 62);
+    TopCentre(name->gameObject(), 740.0f, {w - 80.0f, 180.0f});
+    hub.brawlersDescriptionName = name;
+    zv::Text* text = Paragraph(c, frame.body, "brawlersDescriptionText", "", 42, Palette::Cream);
+    text->SetAlignment(zv::TextAnchor::UpperCenter);
+    text->SetBestFit(true, 28, 42);
+    TopCentre(text->gameObject(), 950.0f, {w - 120.0f, 380.0f});
+    hub.brawlersDescriptionText = text;
+
+    zv::Button* choose = ChunkyButton(c, frame.body, "choiceBrawler", "Выбрать", art::ButtonColor::Green, 64);
+    TopLeft(choose->gameObject(), 60.0f, frame.bodySize.y - 250.0f, {520.0f, 180.0f});
+    Bind(c, choose, &AllScript::choiceBrawler);
+    zv::Button* skin = ChunkyButton(c, frame.body, "buttonSkin", "Скины", art::ButtonColor::Purple, 56);
+    TopLeft(skin->gameObject(), w - 60.0f - 320.0f, frame.bodySize.y - 250.0f, {320.0f, 180.0f});
+    // The skin chooser opens over the description; which skin it offers is the skins' own business.
+    AddClickSound(c, skin);
+    skin->onClick.Add([&hub] {
+        if (hub.brawlersDescription) hub.brawlersDescription->SetActive(false);
+        if (hub.skins) hub.skins->SetActive(true);
+    });
+    hub.buttonSkin = skin;
+}
+
+}  // namespace
+
+void BuildCollection(const MenuContext& c, zv::Transform* canvas) {
+    const PanelFrame grid =
+        MakePanelFrame(c, canvas, "brawlersMenu", "Бойцы", "ClosedBrawlers", &AllScript::ClosedBrawlers);
+    Grid(c, grid);
+    c.hub.brawlersMenu = grid.root;
+    const PanelFrame description =
+        MakePanelFrame(c, canvas, "brawlersDescription", "Боец", "ClosedBrawlerDescription",
+                       &AllScript::ClosedBrawlerDescription);
+    Description(c, description);
+    c.hub.brawlersDescription = description.root;
+}
+
+}  // namespace game::menu

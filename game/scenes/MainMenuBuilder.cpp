@@ -1,0 +1,76 @@
+#include "game/scenes/MainMenuBuilder.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/art/ArtKit.h"
+#include "game/art/AvatarArt.h"
+#include "game/art/BackgroundArt.h"
+#include "game/art/NewsArt.h"
+#include "game/art/Palette.h"
+#include "game/art/SoundKit.h"
+#include "game/cases/BrawlerCatalogue.h"
+#include "game/menu/AllScript.h"
+#include "game/scenes/MenuBuilders.h"
+
+namespace game {
+namespace {
+
+// The menu music plays quietly under the clicks and voices.
+constexpr float kMusicVolume = 0.35f;
+
+zv::AudioSource* Source(zv::GameObject* owner, std::shared_ptr<zv::AudioClip> clip, bool loop, float volume) {
+    auto* source = owner->AddComponent<zv::AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetClip(std::move(clip));
+    source->SetLoop(loop);
+    source->SetVolume(volume);
+    return source;
+}
+
+// The hub on the camera's object, with its sound and its catalogue.
+AllScript* MakeHub(art::ArtKit& kit) {
+    zv::GameObject* camera = zv::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<zv::Camera>()->SetBackgroundColor(art::Palette::Navy);
+    auto* hub = camera->AddComponent<AllScript>();
+    art::SoundKit& sounds = art::SoundKit::Shared();
+    hub->musicFx = Source(camera, sounds.Clip(art::Sound::MenuTune), true, kMusicVolume);
+    hub->myFx = Source(camera, sounds.Clip(art::Sound::StupidVoice), false, 1.0f);
+    hub->_extraAudioSource = Source(camera, nullptr, false, 1.0f);
+
+    const Assets::Scripts::BrawlerCatalogue& catalogue = Assets::Scripts::BrawlerCatalogue::Get();
+    for (const Assets::Scripts::BrawlerEntry& e : catalogue.Entries()) {
+        hub->listBrawler.push_back(e.name);
+        hub->listBrawlerText.push_back(e.description);
+    }
+    hub->brawlerUI = Assets::Scripts::BrawlerPictures(catalogue, kit);
+    hub->brawlerUI.PrepareAll();
+    hub->avatars = SpriteArray(art::AvatarArt::kCount, [&kit](int i) { return kit.Avatar(i); });
+    hub->backGroundArray =
+        SpriteArray(art::BackgroundArt::kCount, [&kit](int i) { return kit.Background(i); });
+    hub->newsImgArr = SpriteArray(art::NewsArt::kCount, [&kit](int i) { return kit.News(i); });
+    hub->_rarityGlows = SpriteArray(static_cast<int>(art::Rarity::Monochromatic) + 1,
+                                    [&kit](int r) { return kit.RarityGlow(static_cast<art::Rarity>(r)); });
+    return hub;
+}
+
+}  // namespace
+
+AllScript* BuildMainMenu(zv::Scene&) {
+    art::ArtKit& kit = art::ArtKit::Shared();
+    AllScript* hub = MakeHub(kit);
+    const menu::MenuContext c{zv::UiFactory(menu::MenuStyle(kit)), kit, *hub,
+                              art::SoundKit::Shared().Clip(art::Sound::UiClick)};
+    zv::Transform* canvas = c.ui.CreateCanvas("Canvas")->transform();
+    menu::BuildBackdrop(c, canvas);
+    menu::BuildMainScreen(c, canvas);
+    menu::BuildCollection(c, canvas);
+    menu::BuildProfile(c, canvas);
+    menu::BuildMiniGameChooser(c, canvas);
+    menu::BuildShopPanels(c, canvas);
+    menu::BuildInfoPanels(c, canvas);
+    return hub;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+class AllScript;
+
+namespace zv {
+class Scene;
+}
+
+namespace game {
+
+// Adds the main menu to the scene being built (or to the active scene): the "Main Camera" object
+// carrying the hub (AllScript) and its three sound sources, and the canvas with every panel. The
+// profile service should be loaded before the hub starts on the next frame. The brawler portraits
+// are painted on the engine's workers from here on.
+AllScript* BuildMainMenu(zv::Scene& scene);
+
+}  // namespace game

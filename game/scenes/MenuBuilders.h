@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/scenes/MenuWidgets.h"
+
+namespace zv {
+class Transform;
+}
+
+// The main menu's builders, one per group of panels; each creates its objects under the canvas
+// and fills the hub's fields for them.
+namespace game::menu {
+
+// The menu's background picture and the decoration over the free backgrounds.
+void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);
+// "mainMenu": top bar, the current brawler, the section buttons, the news and "Играть".
+void BuildMainScreen(const MenuContext& c, zv::Transform* canvas);
+// "brawlersMenu" (the collection grid) and "brawlersDescription".
+void BuildCollection(const MenuContext& c, zv::Transform* canvas);
+// "profile" with "bread", and the panels opened from it.
+void BuildProfile(const MenuContext& c, zv::Transform* canvas);
+// "eventBS", the mini-game chooser.
+void BuildMiniGameChooser(const MenuContext& c, zv::Transform* canvas);
+// "shop", "skins", "brawlPass": frames whose offers, skins and prizes come with their features.
+void BuildShopPanels(const MenuContext& c, zv::Transform* canvas);
+// "friends", "errorMenu", "informationMenu" and the chat panel.
+void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas);
+
+}  // namespace game::menu
