@@ -24,7 +24,7 @@ using Assets::Scripts::BrawlerRarityType;
 constexpr int kColumns = 4;
 constexpr float kGridPadding = 16.0f;
 constexpr float kCellSpacing = 16.0f;
-constexpr float kNameHeight = 66.0f;
+constexpr float kNameHeight = 84.0f;
 
 zv::Color RarityColor(BrawlerRarityType rarity) {
     switch (rarity) {
@@ -95,7 +95,7 @@ void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& fill
     zv::Text* name =
         c.ui.CreateText(back->transform(), "Name", hub.listBrawler[static_cast<size_t>(slot)], 28);
     name->SetBold(true);
-    name->SetBestFit(true, 16, 28);
+    name->SetBestFit(true, 15, 28);
     TopLeft(name->gameObject(), 8.0f, cell, {cell - 16.0f, kNameHeight - 6.0f});
 }
 

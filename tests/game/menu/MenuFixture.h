@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/ObjectFinder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/UISystem.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/cases/BrawlerCatalogue.h"
+#include "game/menu/AllScript.h"
+#include "game/scenes/MainMenuBuilder.h"
+#include "tests/game/core/CoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace menu_test {
+
+using Assets::Scripts::Services::AnalyticsService;
+using Assets::Scripts::Services::DataService;
+
+// The main menu as the game builds it, over a loaded profile, with the services it talks to.
+class MenuTest : public ::testing::Test, public core_test::TestWorld {
+protected:
+    MenuTest() {
+        engine().System<zv::AudioSystem>();
+        engine().System<zv::UISystem>();
+        AddGameCore();
+        zv::GameObject::Create("AnalyticsService")->AddComponent<AnalyticsService>();
+        data = LoadedDataService(Assets::Scripts::BrawlerCatalogue::Get().Count());
+    }
+
+    // Builds the menu; `profile` sets the player up first. The hub starts on the frame run here.
+    AllScript& Open(const std::function<void(DataService&)>& profile = {}) {
+        if (profile) profile(*data);
+        hub = game::BuildMainMenu(zv::SceneManager::GetActiveScene());
+        engine().RunFrames(1);
+        return *hub;
+    }
+    // A registered player: nickname, starting brawler owned and chosen.
+    static void Registered(DataService& d) {
+        d.SetNickname("Вимо");
+        d.SetBrawlersArray(9, true);
+        d.SetCurrentBrawler(9);
+        d.ChangeTotalNumberOfFighters(1);
+    }
+
+    static zv::GameObject* Find(const std::string& name) { return zv::ObjectFinder::Find(name, true); }
+    static bool Shown(const std::string& name) {
+        const zv::GameObject* o = Find(name);
+        return o != nullptr && o->activeInHierarchy();
+    }
+    static std::string TextOf(const zv::Ref<zv::Text>& text) { return text ? text->text() : "<none>"; }
+    // How often an event was sent since the fixture began.
+    long Sent(const std::string& name) const {
+        const auto& sent = AnalyticsService::EventsSentThisRun();
+        return std::count(sent.begin() + static_cast<long>(eventsBefore_), sent.end(), name);
+    }
+
+    DataService* data = nullptr;
+    AllScript* hub = nullptr;
+
+private:
+    size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
+};
+
+}  // namespace menu_test
