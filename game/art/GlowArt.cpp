@@ -2,33 +2,16 @@
 #include "game/art/ArtTypes.h"
 
 #include "game/art/ArtSprite.h"
-#include "game/art/Palette.h"
+#include "game/art/RarityColor.h"
 
 #include <string>
 
 namespace game::art {
 
-namespace {
-
-Color GlowColor(Rarity rarity) {
-    switch (rarity) {
-        case Rarity::Epic:
-            return Palette::RarityEpic;
-        case Rarity::Legendary:
-            return Palette::Gold;
-        case Rarity::Monochromatic:
-            return Palette::RarityMonochromatic;
-        default:
-            return Palette::RarityDefault;
-    }
-}
-
-}  // namespace
-
 std::shared_ptr<zv::Sprite> GlowArt::RarityGlow(Rarity rarity) {
     constexpr float kR = kSize / 2.0f;
     const Vector2 centre{kR, kR};
-    const Color color = GlowColor(rarity);
+    const Color color = RarityColor(rarity);
     PixelCanvas canvas(kSize, kSize);
     canvas.Fill(Shape::Circle(centre, kR), Paint::Radial(centre, kR,
                                                          {{0.0f, color.WithAlpha(0.95f)},

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/art/Palette.h"
+#include "game/art/RarityColor.h"
 #include "game/menu/PortraitGridFiller.h"
 #include "game/scenes/MenuBuilders.h"
 
@@ -19,25 +20,11 @@ namespace game::menu {
 namespace {
 
 using art::Palette;
-using Assets::Scripts::BrawlerRarityType;
 
 constexpr int kColumns = 4;
 constexpr float kGridPadding = 16.0f;
 constexpr float kCellSpacing = 16.0f;
 constexpr float kNameHeight = 84.0f;
-
-zv::Color RarityColor(BrawlerRarityType rarity) {
-    switch (rarity) {
-        case BrawlerRarityType::Epic:
-            return Palette::RarityEpic;
-        case BrawlerRarityType::Legendary:
-            return Palette::RarityLegendary;
-        case BrawlerRarityType::Monochromatic:
-            return Palette::RarityMonochromatic;
-        default:
-            return Palette::RarityDefault;
-    }
-}
 
 // Unowned slots are shown dark through the disabled tint.
 zv::ColorBlock CellColors() {
@@ -86,8 +73,9 @@ void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& fill
     Bind(c, button, &AllScript::OpenBrawlerDescription, slot);
     hub.brawlerMassSelect.emplace_back(button);
 
-    zv::Image* portrait = c.ui.CreateImage(back->transform(), "Portrait",
-                                           RarityColor(hub.brawlerUI.RarityOf(slot)).WithAlpha(0.5f));
+    zv::Image* portrait = c.ui.CreateImage(
+        back->transform(), "Portrait",
+        art::RarityColor(static_cast<art::Rarity>(hub.brawlerUI.RarityOf(slot))).WithAlpha(0.5f));
     portrait->SetCornerRadius(30.0f);
     portrait->SetRaycastTarget(false);
     TopLeft(portrait->gameObject(), 0.0f, 0.0f, {cell, cell});

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/ArtKit.h"
+#include "game/art/ArtUiStyle.h"
 
 #include <fmt/format.h>
 
@@ -246,23 +247,6 @@ void World(std::shared_ptr<zv::Sprite> coin) {
     }
 }
 
-// The controls made of the art kit's pictures, shown as painted (white tints).
-zv::UiStyle ArtStyle() {
-    art::ArtKit& kit = art::ArtKit::Shared();
-    zv::UiStyle s;
-    s.panelSprite = kit.Panel(art::PanelStyle::Dark);
-    s.buttonSprite = kit.Button(art::ButtonColor::Yellow);
-    s.secondaryButtonSprite = kit.Button(art::ButtonColor::Blue);
-    s.fieldSprite = kit.InputField();
-    s.knobSprite = kit.SliderHandle();
-    s.trackSprite = kit.SliderTrack();
-    s.fillSprite = kit.SliderFill(art::ButtonColor::Green);
-    s.checkBoxSprite = kit.ToggleBox();
-    s.checkMarkSprite = kit.ToggleCheck();
-    s.panel = s.button = s.secondaryButton = s.field = s.knob = s.track = zv::Color::White();
-    return s;
-}
-
 void Build(const UiFactory& ui, std::shared_ptr<zv::Sprite> coin) {
     World(std::move(coin));
     GameObject* canvas = ui.CreateCanvas("Canvas");
@@ -290,7 +274,7 @@ void BuildArtGalleryScene(zv::Scene&) {
     // Sprites drawn at their painted size: 128-pixel coins shown 80 pixels wide.
     auto coin = std::make_shared<zv::Sprite>(*art::ArtKit::Shared().Coin());
     coin->pixelsPerUnit = static_cast<float>(coin->width) / 0.8f;
-    Build(UiFactory{ArtStyle()}, std::move(coin));
+    Build(UiFactory{art::ArtUiStyle(art::ArtKit::Shared())}, std::move(coin));
 }
 
 }  // namespace game

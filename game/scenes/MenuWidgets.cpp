@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "game/art/ArtUiStyle.h"
 #include "game/art/Palette.h"
 
 namespace game::menu {
@@ -27,17 +28,7 @@ void AddOutline(zv::GameObject* object, float width) {
 }  // namespace
 
 zv::UiStyle MenuStyle(art::ArtKit& kit) {
-    zv::UiStyle s;
-    s.panelSprite = kit.Panel(art::PanelStyle::Dark);
-    s.buttonSprite = kit.Button(art::ButtonColor::Yellow);
-    s.secondaryButtonSprite = kit.Button(art::ButtonColor::Blue);
-    s.fieldSprite = kit.InputField();
-    s.knobSprite = kit.SliderHandle();
-    s.trackSprite = kit.SliderTrack();
-    s.fillSprite = kit.SliderFill(art::ButtonColor::Green);
-    s.checkBoxSprite = kit.ToggleBox();
-    s.checkMarkSprite = kit.ToggleCheck();
-    s.panel = s.button = s.secondaryButton = s.field = s.knob = s.track = zv::Color::White();
+    zv::UiStyle s = art::ArtUiStyle(kit);
     s.buttonText = Palette::Ink;
     return s;
 }

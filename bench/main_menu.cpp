@@ -1,0 +1,131 @@
+// Main-thread cost of the main menu: building it (the scene's load: objects, the pictures the first
+// screen shows, and the hub's first frame), InitializeStart on its own, and one idle frame, headless
+// (update only) and drawn by the software renderer. The first load paints with an empty art kit, as
+// a start without a loading screen would; later loads find the pictures made.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/cases/BrawlerCatalogue.h"
+#include "game/core/DataService.h"
+#include "game/core/GameCore.h"
+#include "game/menu/AllScript.h"
+#include "game/scenes/MainMenuBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+using Assets::Scripts::Services::DataService;
+
+// A data folder of its own, removed afterwards.
+struct TempFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("zv_bench_menu_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    TempFolder() { std::filesystem::create_directories(path); }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    static inline int counter = 0;
+};
+
+// An engine with the menu's services and a registered player; the menu itself is built by Open().
+struct Menu {
+    explicit Menu(int width = 540, int height = 960) {
+        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.width = width, .height = height});
+        engine.AddSystem<zv::UISystem>();
+        zv::GameObject::Create("GameCore")->AddComponent<GameCore>();
+        zv::GameObject::Create("AnalyticsService")
+            ->AddComponent<Assets::Scripts::Services::AnalyticsService>();
+        auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
+        data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
+        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
+        data->SetNickname("Вимо");
+        for (int slot = 0; slot < 40; slot += 3) data->SetBrawlersArray(slot, true);
+        data->SetCurrentBrawler(30);
+        data->AddGems(1250);
+        data->AddCoins(48730);
+    }
+    // The menu built and started: what loading the main scene costs on the main thread.
+    void Open() {
+        hub = game::BuildMainMenu(zv::SceneManager::GetActiveScene());
+        engine.RunFrames(1);
+    }
+
+    TempFolder folder;
+    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path}};
+    AllScript* hub = nullptr;
+};
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_MenuLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        Menu menu;
+        const auto start = std::chrono::steady_clock::now();
+        menu.Open();
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
+    }
+}
+// The first load is registered first, so that it finds the shared art kit empty.
+BENCHMARK(BM_MenuLoad)
+    ->Name("BM_MenuLoad/first")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_InitializeStart(benchmark::State& state) {
+    Menu menu;
+    menu.Open();
+    for (auto _ : state) menu.hub->InitializeStart();
+}
+BENCHMARK(BM_InitializeStart)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameUpdate(benchmark::State& state) {
+    Menu menu;
+    menu.Open();
+    menu.engine.RunFrames(10);
+    for (auto _ : state) menu.engine.Tick(1.0 / 60.0);
+}
+BENCHMARK(BM_IdleFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameDrawSoftware(benchmark::State& state) {
+    Menu menu(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    menu.Open();
+    menu.engine.RunFrames(10);
+    zv::RenderSystem& render = zv::RenderSystem::Get();
+    render.DrawNow();  // text lines and shapes made once
+    for (auto _ : state) {
+        menu.engine.Tick(1.0 / 60.0);
+        benchmark::DoNotOptimize(render.DrawNow());
+    }
+}
+BENCHMARK(BM_IdleFrameDrawSoftware)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The collection grid on screen: 155 buttons, the visible portraits drawn.
+void BM_CollectionFrameDrawSoftware(benchmark::State& state) {
+    Menu menu;
+    menu.Open();
+    menu.hub->OpenBrawlers();
+    menu.engine.RunFrames(200);  // every portrait in
+    zv::RenderSystem& render = zv::RenderSystem::Get();
+    render.DrawNow();
+    for (auto _ : state) {
+        menu.engine.Tick(1.0 / 60.0);
+        benchmark::DoNotOptimize(render.DrawNow());
+    }
+}
+BENCHMARK(BM_CollectionFrameDrawSoftware)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
