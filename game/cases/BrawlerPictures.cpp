@@ -25,8 +25,4 @@ std::shared_ptr<zv::Sprite> BrawlerPictures::IfReady(std::int32_t id) const {
     return kit_->PreparedPortrait(requests_.at(static_cast<size_t>(id)));
 }
 
-void BrawlerPictures::PrepareAll() const {
-    if (kit_ != nullptr) kit_->PreparePortraits(requests_);
-}
-
 }  // namespace Assets::Scripts

@@ -14,8 +14,8 @@ class BrawlerCatalogue;
 
 // The catalogue's pictures by catalogue id: each brawler's portrait card framed by its rarity (or
 // its figure alone, for the mini-games' players), a skin dressed as its brawler. The art kit paints
-// a picture the first time it is asked for (10 to 30 ms) and keeps it; PrepareAll has the kit's
-// workers paint them all ahead of need.
+// a picture the first time it is asked for (10 to 30 ms) and keeps it; its requests let the kit's
+// workers paint them ahead of need.
 class BrawlerPictures {
 public:
     enum class Look { Portrait, Figure };
@@ -31,8 +31,8 @@ public:
     BrawlerRarityType RarityOf(std::int32_t id) const { return rarities_.at(static_cast<size_t>(id)); }
     // The picture if it is made already, else nullptr.
     std::shared_ptr<zv::Sprite> IfReady(std::int32_t id) const;
-    // Every picture not made yet, painted on the kit's workers.
-    void PrepareAll() const;
+    // What to ask the kit for to have every picture made ahead (ArtKit::PreparePortraits).
+    const std::vector<game::art::ArtKit::PortraitRequest>& Requests() const { return requests_; }
 
 private:
     std::vector<game::art::ArtKit::PortraitRequest> requests_;

@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/QualitySettings.h"
@@ -35,6 +36,18 @@ void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
 }  // namespace
 
 void AllScript::Start() {
+    StartRoutine(InitializeWhenProfileLoaded());
+}
+
+zv::Routine AllScript::InitializeWhenProfileLoaded() {
+    // The main scene's profile service starts reading its file on the same frame as the menu.
+    const double giveUp = zv::Time::unscaledTime() + kProfileWaitSeconds;
+    co_await zv::WaitUntil{[giveUp] {
+        const DataService* data = DataService::Instance();
+        return data == nullptr || data->IsLoaded() || zv::Time::unscaledTime() >= giveUp;
+    }};
+    if (!DataService::Instance() || !DataService::Instance()->IsLoaded())
+        zv::Log::Warning("[AllScript::Start] The profile has not loaded: the menu shows what there is");
     InitializeStart();
 }
 

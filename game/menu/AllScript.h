@@ -95,6 +95,7 @@ public:
     // Scene names of the mini-games by menu index; fixed.
     std::array<std::string, 5> miniGame = {"ZorbJump", "ZorbRun", "ZorbMan", "VimoBird", "ZorbPong"};
 
+    // Runs InitializeStart once the profile has loaded (at once when it has).
     void Start() override;
     // Esc closes the open panel back to its parent, as its back button does.
     void Update() override;
@@ -175,7 +176,11 @@ public:
     static constexpr const char* kMusicKey = "Music";
     static constexpr const char* kChooseMiniGameKey = "ChooseMiniGame";
 
+    // Real seconds the start waits for a profile still being read before filling the menu anyway.
+    static constexpr float kProfileWaitSeconds = 5.0f;
+
 private:
+    zv::Routine InitializeWhenProfileLoaded();
     void ApplyMusicSetting();
     void ApplyNicknameColor();
     void ShowViewedAds();

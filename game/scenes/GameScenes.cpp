@@ -10,7 +10,6 @@
 #include "game/scenes/BootScene.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/LoadScene.h"
-#include "game/scenes/MainMenuPreview.h"
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/StartupScene.h"
 
@@ -23,7 +22,6 @@ void RegisterGameScenes(zv::SceneManager& scenes) {
     scenes.Register("SampleScene", BuildSampleScene);
     scenes.Register("Gallery", BuildGalleryScene);
     scenes.Register("GalleryArt", BuildArtGalleryScene);
-    scenes.Register("MainMenu", BuildMainMenuPreview);
 }
 
 void StartGameServices() {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/art/ArtKit.h"
+#include "game/art/ArtPreparer.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/NewsArt.h"
@@ -28,6 +29,16 @@ zv::AudioSource* Source(zv::GameObject* owner, std::shared_ptr<zv::AudioClip> cl
     return source;
 }
 
+// The portraits the start-up screen has not finished, painted a few at a time on the workers, so
+// that the profile's file reads never queue behind them.
+void PaintPortraitsAhead(const Assets::Scripts::BrawlerPictures& pictures) {
+    std::vector<art::ArtKit::PortraitRequest> missing;
+    for (std::int32_t id = 0; id < pictures.size(); ++id)
+        if (!pictures.IfReady(id)) missing.push_back(pictures.Requests()[static_cast<size_t>(id)]);
+    if (missing.empty()) return;
+    zv::GameObject::Create("ArtPreparer")->AddComponent<art::ArtPreparer>()->portraits = std::move(missing);
+}
+
 // The hub on the camera's object, with its sound and its catalogue.
 AllScript* MakeHub(art::ArtKit& kit) {
     zv::GameObject* camera = zv::GameObject::Create("Main Camera");
@@ -45,7 +56,7 @@ AllScript* MakeHub(art::ArtKit& kit) {
         hub->listBrawlerText.push_back(e.description);
     }
     hub->brawlerUI = Assets::Scripts::BrawlerPictures(catalogue, kit);
-    hub->brawlerUI.PrepareAll();
+    PaintPortraitsAhead(hub->brawlerUI);
     hub->avatars = SpriteArray(art::AvatarArt::kCount, [&kit](int i) { return kit.Avatar(i); });
     hub->backGroundArray =
         SpriteArray(art::BackgroundArt::kCount, [&kit](int i) { return kit.Background(i); });

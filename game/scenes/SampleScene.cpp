@@ -1,16 +1,12 @@
 #include "game/scenes/SampleScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
 #include "game/analytics/AnalyticsService.h"
-#include "game/art/Palette.h"
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/core/SceneTransitionManager.h"
+#include "game/scenes/MainMenuBuilder.h"
 
 namespace game {
 namespace {
@@ -27,22 +23,11 @@ void Services() {
     GameObject::Create("SceneTransitionManager")->AddComponent<SceneTransitionManager>();
 }
 
-// A plain ground under a camera until the main menu takes the scene.
-void PlainBackground() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<zv::Camera>()->SetBackgroundColor(art::Palette::Ink);
-    const zv::UiFactory ui;
-    GameObject* canvas = ui.CreateCanvas("Canvas");
-    zv::Image* ground = ui.CreateImage(canvas->transform(), "Background", art::Palette::Navy);
-    zv::UiFactory::Rect(ground->gameObject())->Stretch();
-}
-
 }  // namespace
 
-void BuildSampleScene(zv::Scene&) {
+void BuildSampleScene(zv::Scene& scene) {
     Services();
-    PlainBackground();
+    BuildMainMenu(scene);
 }
 
 }  // namespace game

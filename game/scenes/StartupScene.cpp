@@ -9,6 +9,7 @@
 #include "game/art/ArtKit.h"
 #include "game/art/ArtPreparer.h"
 #include "game/cases/BrawlerCatalogue.h"
+#include "game/cases/BrawlerPictures.h"
 #include "game/core/RandomLoadingScreen.h"
 #include "game/core/StartupBar.h"
 #include "game/core/StartupController.h"
@@ -63,8 +64,9 @@ void AnrChecker(const UiFactory& ui, zv::Transform* canvas) {
 void PaintMenuAhead() {
     art::ArtKit::Shared().PrepareCommonSprites();
     auto* preparer = GameObject::Create("ArtPreparer")->AddComponent<art::ArtPreparer>();
-    for (const auto& brawler : Assets::Scripts::BrawlerCatalogue::Get().Entries())
-        preparer->portraits.push_back({brawler.id, static_cast<art::Rarity>(brawler.rarity)});
+    preparer->portraits =
+        Assets::Scripts::BrawlerPictures(Assets::Scripts::BrawlerCatalogue::Get(), art::ArtKit::Shared())
+            .Requests();
 }
 
 }  // namespace

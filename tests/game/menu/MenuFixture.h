@@ -23,6 +23,14 @@ namespace menu_test {
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
 
+// A registered player: nickname, starting brawler owned and chosen.
+inline void Registered(DataService& d) {
+    d.SetNickname("Вимо");
+    d.SetBrawlersArray(9, true);
+    d.SetCurrentBrawler(9);
+    d.ChangeTotalNumberOfFighters(1);
+}
+
 // The main menu as the game builds it, over a loaded profile, with the services it talks to.
 class MenuTest : public ::testing::Test, public core_test::TestWorld {
 protected:
@@ -40,13 +48,6 @@ protected:
         hub = game::BuildMainMenu(zv::SceneManager::GetActiveScene());
         engine().RunFrames(1);
         return *hub;
-    }
-    // A registered player: nickname, starting brawler owned and chosen.
-    static void Registered(DataService& d) {
-        d.SetNickname("Вимо");
-        d.SetBrawlersArray(9, true);
-        d.SetCurrentBrawler(9);
-        d.ChangeTotalNumberOfFighters(1);
     }
 
     static zv::GameObject* Find(const std::string& name) { return zv::ObjectFinder::Find(name, true); }

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(PortraitGridFillerTest, TakesWhatTheWorkersPaintedAllAtOnce) {
-    pictures.PrepareAll();
+    kit.PreparePortraits(pictures.Requests());
     ASSERT_TRUE(engine.RunUntil([&] { return kit.pending() == 0; }, 200000));
     engine.RunFrames(1);
     EXPECT_EQ(Filled(), 3);

@@ -123,19 +123,20 @@ TEST_F(BootChainScenesTest, LoadSceneShowsTheAttentionPanelFirst) {
     ExpectSceneTextsFit();
 }
 
-// Each service moves itself to the persistent set as it wakes, so that set shows the order.
+// Each service moves itself to the persistent set as it wakes, so that set shows the order (the
+// menu's portrait painter may follow them).
 TEST_F(BootChainScenesTest, TheMainSceneWakesItsServicesFirstInOrder) {
     Open("SampleScene");
     std::vector<std::string> persistent;
     for (const auto& root : engine->Scenes().PersistentScene().RootObjects())
-        persistent.push_back(root->name());
+        if (root->name() != "ArtPreparer") persistent.push_back(root->name());
     EXPECT_EQ(persistent, (std::vector<std::string>{"GameCore", "DataService", "AnalyticsService",
                                                     "SceneTransitionManager"}));
     auto* data = Assets::Scripts::Services::DataService::Instance();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->_brawlersCount, Assets::Scripts::BrawlerCatalogue::Get().Count());
     EXPECT_EQ(data->_brawlersCount, 155);
-    EXPECT_NE(ObjectFinder::Find("Background"), nullptr) << "the plain ground until the menu comes";
+    EXPECT_NE(ObjectFinder::Find("mainMenu"), nullptr) << "the main menu over the services";
 }
 
 }  // namespace
