@@ -64,7 +64,7 @@ TEST_F(MenuTest, EachLinkOpensItsAddress) {
     std::set<std::string> addresses;
     for (const auto& link : links) {
         zv::SystemShell::ClearHistory();
-        (hub->*link.open)();
+        std::invoke(link.open, hub);
         ASSERT_EQ(zv::SystemShell::OpenedUrls().size(), 1u);
         EXPECT_EQ(zv::SystemShell::OpenedUrls()[0], link.address);
         addresses.insert(link.address);

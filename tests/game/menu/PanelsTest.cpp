@@ -41,7 +41,7 @@ protected:
     }
     void Reach(const Route& r) {
         if (std::string(r.parent) == "profile") hub->OpenProfileMenu();
-        (hub->*r.open)();
+        std::invoke(r.open, hub);
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(PanelsTest, EveryPanelOpensFromItsParentAndItsCloseAndEscGoBack) {
             if (byEscape) {
                 PressEscape();
             } else {
-                (hub->*r.close)();
+                std::invoke(r.close, hub);
             }
             EXPECT_FALSE(Shown(r.panel));
             EXPECT_TRUE(Shown(r.parent));
