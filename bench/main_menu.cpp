@@ -1,7 +1,8 @@
-// Main-thread cost of the main menu: building it (the scene's load: objects, the pictures the first
-// screen shows, and the hub's first frame), InitializeStart on its own, and one idle frame, headless
-// (update only) and drawn by the software renderer. The first load paints with an empty art kit, as
-// a start without a loading screen would; later loads find the pictures made.
+// Main-thread cost of the main menu: building it (objects, the pictures the first screen shows, and
+// the hub's first frame), the whole "SampleScene" load over a saved profile, InitializeStart on its
+// own, and one idle frame, headless (update only) and drawn by the software renderer. The first
+// build paints with an empty art kit, as a start without the start-up screen would; later ones find
+// the pictures made.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +13,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/menu/AllScript.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -82,6 +84,38 @@ BENCHMARK(BM_MenuLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A registered player's profile saved in the folder.
+void SaveProfile(const std::filesystem::path& folder) {
+    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder}};
+    auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
+    data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
+    engine.RunUntil([data] { return data->IsLoaded(); }, 600);
+    data->SetNickname("Вимо");
+    data->SetBrawlersArray(9, true);
+    data->SetCurrentBrawler(9);
+    engine.SetPaused(true);  // writes the profile
+    engine.Tasks().Drain(5.0);
+}
+
+// From the load request until the menu shows the player: the services wake, the profile file is
+// read on a worker, the menu is built and filled.
+void BM_SampleSceneLoad(benchmark::State& state) {
+    const TempFolder folder;
+    SaveProfile(folder.path);
+    for (auto _ : state) {
+        zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path}};
+        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{});
+        engine.AddSystem<zv::UISystem>();
+        game::RegisterGameScenes(engine.Scenes());
+        const auto start = std::chrono::steady_clock::now();
+        engine.Scenes().LoadNow("SampleScene");
+        const AllScript* hub = zv::GameObject::Find("Main Camera")->GetComponent<AllScript>();
+        engine.RunUntil([hub] { return hub->menuNickname->text() == "Вимо"; }, 600);
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
+    }
+}
+BENCHMARK(BM_SampleSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_InitializeStart(benchmark::State& state) {
     Menu menu;
