@@ -22,9 +22,6 @@ constexpr bool IsCustom(std::int32_t id) {
 constexpr std::int32_t CustomIndex(std::int32_t id) {
     return ~id;
 }
-constexpr std::int32_t CustomId(std::int32_t index) {
-    return ~index;
-}
 
 }  // namespace BrawlerIds
 }  // namespace Assets::Scripts

@@ -29,7 +29,6 @@ TEST(BrawlerIds, NegativeIdsNameCustomBrawlersByTheirComplement) {
     EXPECT_EQ(BrawlerIds::CustomIndex(-1), 0);
     EXPECT_EQ(BrawlerIds::CustomIndex(-3), 2);
     EXPECT_EQ(BrawlerIds::CustomIndex(-10), 9);
-    EXPECT_EQ(BrawlerIds::CustomId(2), -3);
     EXPECT_TRUE(BrawlerIds::IsCustom(-1));
     EXPECT_FALSE(BrawlerIds::IsCustom(0));
 }

@@ -48,6 +48,17 @@ TEST_F(MenuTest, WithANicknameTheWholeMenuIsFilledFromTheProfile) {
             << slot;
     EXPECT_TRUE(data->BrawlersArray()[50]);
     EXPECT_TRUE(menu.zorbPassPriseMassTake[9]);
+
+    // The offers' progress texts and the prize buttons' images, once their panels provide them.
+    zv::Text* progress = zv::GameObject::Create("Offer2")->AddComponent<zv::Text>();
+    menu.viewedAds[1] = progress;
+    zv::GameObject* prize = zv::GameObject::Create("Prize1");
+    zv::Image* prizeImage = prize->AddComponent<zv::Image>();
+    menu.zorbPassPriseMass = {prize->AddComponent<zv::Button>()};
+    menu.InitializeStart();
+    EXPECT_EQ(progress->text(), "2/3");
+    ASSERT_EQ(menu.zorbPassPriseMassImg.size(), 1u);
+    EXPECT_EQ(menu.zorbPassPriseMassImg[0].Get(), prizeImage);
 }
 
 TEST_F(MenuTest, WithoutANicknameOnlyTheStepsBeforeTheNameAndThePassRepairRun) {
