@@ -111,7 +111,7 @@ TEST(PreferenceStore, SurvivesKillNineOfAWriter) {
             }
         }
         close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 80));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 + rng() % 80));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

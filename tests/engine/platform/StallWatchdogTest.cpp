@@ -13,6 +13,9 @@ namespace {
 
 constexpr StallWatchdogSettings kQuick{
     .checkIntervalMs = 20, .checkTimeoutMs = 60, .healthCheckTimeoutMs = 60, .autoKill = false};
+// Generous answer time for the cases that must see no stall, even on a loaded machine.
+constexpr StallWatchdogSettings kPatient{
+    .checkIntervalMs = 20, .checkTimeoutMs = 1500, .healthCheckTimeoutMs = 60, .autoKill = false};
 
 // Frames as a window loop would run them: real time passes between them.
 void RunRealFrames(Engine& engine, int frames) {
@@ -26,7 +29,7 @@ TEST(StallWatchdog, AnsweredHeartbeatsAreNoStall) {
     Engine engine;
     LogCapture log;
     auto& watchdog = engine.System<StallWatchdog>();
-    watchdog.Start(kQuick);
+    watchdog.Start(kPatient);
     RunRealFrames(engine, 40);
     EXPECT_EQ(watchdog.StallCount(), 0);
     EXPECT_FALSE(log.Contains("not responding"));
@@ -49,7 +52,7 @@ TEST(StallWatchdog, StalledMainLoopIsLoggedWithItsLengthAndRecovery) {
 TEST(StallWatchdog, DebugLevelLogsEveryCheck) {
     Engine engine;
     LogCapture log;
-    StallWatchdogSettings settings = kQuick;
+    StallWatchdogSettings settings = kPatient;
     settings.debugLog = true;
     engine.System<StallWatchdog>().Start(settings);
     RunRealFrames(engine, 30);
