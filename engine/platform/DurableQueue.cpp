@@ -2,37 +2,16 @@
 
 #include "engine/core/Log.h"
 
-#include <sqlite3.h>
+#include "engine/platform/Sqlite.h"
+#include "engine/platform/SqliteStatement.h"
 
 namespace zv {
 namespace {
 
 constexpr int kAttempts = 3;  // a busy or failing disk gets this many tries per batch
 
-// Prepared statement, finalized on every path out.
-class Query {
-public:
-    Query(sqlite3* db, const char* sql) {
-        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
-    }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    ~Query() { sqlite3_finalize(stmt_); }
-    explicit operator bool() const { return ok_; }
-    sqlite3_stmt* get() const { return stmt_; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    bool ok_ = false;
-};
-
 bool Run(sqlite3* db, const char* sql) {
-    char* message = nullptr;
-    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK;
-    if (!ok)
-        Log::Error("[DurableQueue] '{}' failed: {}", sql, message != nullptr ? message : sqlite3_errmsg(db));
-    sqlite3_free(message);
-    return ok;
+    return ExecSql(db, sql, "DurableQueue");
 }
 
 }  // namespace
@@ -59,15 +38,8 @@ DurableQueue::~DurableQueue() {
 }
 
 bool DurableQueue::Open() {
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        Log::Error("[DurableQueue] Could not open '{}': {}", file_.string(), sqlite3_errmsg(db_));
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    if (!Run(db_, "PRAGMA journal_mode=WAL") || !Run(db_, "PRAGMA synchronous=NORMAL") ||
+    db_ = OpenWalDatabase(file_, "DurableQueue");
+    if (db_ == nullptr ||
         !Run(
             db_,
             "CREATE TABLE IF NOT EXISTS queue (id INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT NOT NULL)"))
@@ -77,7 +49,7 @@ bool DurableQueue::Open() {
 }
 
 std::size_t DurableQueue::CountRows() {
-    Query q(db_, "SELECT COUNT(*) FROM queue");
+    SqliteStatement q(db_, "SELECT COUNT(*) FROM queue");
     if (!q || sqlite3_step(q.get()) != SQLITE_ROW) return 0;
     return static_cast<std::size_t>(sqlite3_column_int64(q.get(), 0));
 }
@@ -104,7 +76,7 @@ std::vector<DurableQueue::Record> DurableQueue::Peek(std::size_t maxRecords) {
     std::vector<Record> records;
     std::lock_guard lock(dbMutex_);
     if (db_ == nullptr) return records;
-    Query q(db_, "SELECT id, payload FROM queue ORDER BY id LIMIT ?1");
+    SqliteStatement q(db_, "SELECT id, payload FROM queue ORDER BY id LIMIT ?1");
     if (!q) return records;
     sqlite3_bind_int64(q.get(), 1, static_cast<sqlite3_int64>(maxRecords));
     while (sqlite3_step(q.get()) == SQLITE_ROW) {
@@ -117,7 +89,7 @@ std::vector<DurableQueue::Record> DurableQueue::Peek(std::size_t maxRecords) {
 bool DurableQueue::RemoveThrough(std::int64_t lastId) {
     std::lock_guard lock(dbMutex_);
     if (db_ == nullptr) return false;
-    Query q(db_, "DELETE FROM queue WHERE id <= ?1");
+    SqliteStatement q(db_, "DELETE FROM queue WHERE id <= ?1");
     if (!q) return false;
     sqlite3_bind_int64(q.get(), 1, lastId);
     if (sqlite3_step(q.get()) != SQLITE_DONE) {
@@ -141,7 +113,7 @@ std::uint64_t DurableQueue::DroppedCount() {
 // Called with dbMutex_ held.
 bool DurableQueue::Append(const std::vector<std::string>& batch) {
     if (!Run(db_, "BEGIN IMMEDIATE")) return false;
-    Query insert(db_, "INSERT INTO queue (payload) VALUES (?1)");
+    SqliteStatement insert(db_, "INSERT INTO queue (payload) VALUES (?1)");
     bool ok = static_cast<bool>(insert);
     for (size_t i = 0; ok && i < batch.size(); ++i) {
         sqlite3_reset(insert.get());
@@ -161,7 +133,7 @@ bool DurableQueue::Append(const std::vector<std::string>& batch) {
 void DurableQueue::Trim() {
     if (count_ <= capacity_) return;
     const std::size_t excess = count_ - capacity_;
-    Query q(db_, "DELETE FROM queue WHERE id IN (SELECT id FROM queue ORDER BY id LIMIT ?1)");
+    SqliteStatement q(db_, "DELETE FROM queue WHERE id IN (SELECT id FROM queue ORDER BY id LIMIT ?1)");
     if (!q) return;
     sqlite3_bind_int64(q.get(), 1, static_cast<sqlite3_int64>(excess));
     if (sqlite3_step(q.get()) != SQLITE_DONE) return;

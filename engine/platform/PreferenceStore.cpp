@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 
-#include <sqlite3.h>
+#include "engine/platform/Sqlite.h"
+#include "engine/platform/SqliteStatement.h"
 
 #include <chrono>
 #include <ctime>
@@ -13,25 +14,16 @@ namespace {
 enum ValueType { kInt = 0, kFloat = 1, kText = 2 };
 
 bool Exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
-    Log::Error("[PreferenceStore] {} failed: {}", sql, error != nullptr ? error : "unknown error");
-    sqlite3_free(error);
-    return false;
+    return ExecSql(db, sql, "PreferenceStore");
 }
-
-// Finalizes a statement on every path out.
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
-};
 
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
     if (!Open() || !Load()) {
         MoveDamagedAside();
-        if (!Open() || !Load()) Log::Error("[PreferenceStore] Preferences at '{}' are not available", file_.string());
+        if (!Open() || !Load())
+            Log::Error("[PreferenceStore] Preferences at '{}' are not available", file_.string());
     }
     writer_ = std::thread([this] { WriterLoop(); });
 }
@@ -48,18 +40,10 @@ PreferenceStore::~PreferenceStore() {
 }
 
 bool PreferenceStore::Open() {
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        Log::Error("[PreferenceStore] Could not open '{}': {}", file_.string(), sqlite3_errmsg(db_));
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    return Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=NORMAL") &&
-           Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    db_ = OpenWalDatabase(file_, "PreferenceStore");
+    return db_ != nullptr && Exec(db_,
+                                  "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type "
+                                  "INTEGER NOT NULL, value)");
 }
 
 void PreferenceStore::MoveDamagedAside() {
@@ -80,19 +64,23 @@ void PreferenceStore::MoveDamagedAside() {
 }
 
 bool PreferenceStore::Load() {
-    Statement s;
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &s.stmt, nullptr) != SQLITE_OK) {
+    SqliteStatement s(db_, "SELECT key, type, value FROM prefs");
+    if (!s) {
         Log::Error("[PreferenceStore] Could not read '{}': {}", file_.string(), sqlite3_errmsg(db_));
         return false;
     }
     int rc;
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0)));
-        switch (sqlite3_column_int(s.stmt, 1)) {
-            case kInt: values_[key] = sqlite3_column_int(s.stmt, 2); break;
-            case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(s.stmt, 2)); break;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)));
+        switch (sqlite3_column_int(s.get(), 1)) {
+            case kInt:
+                values_[key] = sqlite3_column_int(s.get(), 2);
+                break;
+            case kFloat:
+                values_[key] = static_cast<float>(sqlite3_column_double(s.get(), 2));
+                break;
             default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 2));
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 2));
                 values_[key] = std::string(text != nullptr ? text : "");
             }
         }
@@ -126,7 +114,9 @@ std::string PreferenceStore::GetString(std::string_view key, const std::string& 
     return v != nullptr ? *v : defaultValue;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void PreferenceStore::Set(const std::string& key, Value value) {
     values_[key] = value;
@@ -161,17 +151,16 @@ bool PreferenceStore::Flush() {
 
 bool PreferenceStore::Commit(const std::vector<Op>& batch) {
     if (db_ == nullptr || !Exec(db_, "BEGIN")) return false;
-    Statement upsert, remove;
-    bool ok = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
-                                 &upsert.stmt, nullptr) == SQLITE_OK &&
-              sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove.stmt, nullptr) == SQLITE_OK;
+    SqliteStatement upsert(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+    SqliteStatement remove(db_, "DELETE FROM prefs WHERE key = ?1");
+    bool ok = upsert && remove;
     for (size_t i = 0; ok && i < batch.size(); ++i) {
         const Op& op = batch[i];
         if (op.kind == Op::Kind::DeleteAll) {
             ok = Exec(db_, "DELETE FROM prefs");
             continue;
         }
-        sqlite3_stmt* s = op.kind == Op::Kind::Set ? upsert.stmt : remove.stmt;
+        sqlite3_stmt* s = op.kind == Op::Kind::Set ? upsert.get() : remove.get();
         sqlite3_reset(s);
         sqlite3_bind_text(s, 1, op.key.data(), static_cast<int>(op.key.size()), SQLITE_TRANSIENT);
         if (op.kind == Op::Kind::Set) {
@@ -214,7 +203,8 @@ void PreferenceStore::WriterLoop() {
             committedSeq_ = last;
         } else {
             // Keep the changes for the next attempt, in front of newer ones; nothing is dropped.
-            batch.insert(batch.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+            batch.insert(batch.end(), std::make_move_iterator(pending_.begin()),
+                         std::make_move_iterator(pending_.end()));
             pending_.swap(batch);
             failedSeq_ = queuedSeq_;
             committed_.notify_all();
