@@ -1,11 +1,15 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -40,6 +44,27 @@ std::string ReadAll(const std::filesystem::path& path) {
     }
 }
 
+// Temporary files that a killed writer left beside `path` (named path.tmp-PID-N, PID no longer
+// running) are removed the first time this process writes `path`; live writers' files stay.
+void RemoveStaleTemporaries(const std::filesystem::path& path, const std::filesystem::path& dir) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> swept;
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(path).second) return;
+    }
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        std::filesystem::remove(entry.path(), ec);
+    }
+}
+
 void WriteAtomic(const std::filesystem::path& path, const char* data, size_t size) {
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path dir =
@@ -48,6 +73,7 @@ void WriteAtomic(const std::filesystem::path& path, const char* data, size_t siz
     std::filesystem::create_directories(dir, ec);
     if (ec) Fail("Could not create folder for", path, ec.value());
 
+    RemoveStaleTemporaries(path, dir);
     std::filesystem::path temp = path;
     temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     {

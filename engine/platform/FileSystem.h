@@ -22,7 +22,8 @@ public:
     static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
 
     // Writes to a temporary file next to `path`, flushes it to the disk and renames it over
-    // `path`, so a crash leaves either the old or the new file, never a mix. Creates the folder.
+    // `path`, so a crash leaves either the old or the new file, never a mix. Creates the folder. The
+    // first write of a path in a process also removes temporaries that killed writers left beside it.
     static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
     static void WriteAllBytesAtomic(const std::filesystem::path& path,
                                     const std::vector<std::uint8_t>& bytes);

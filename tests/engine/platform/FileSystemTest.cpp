@@ -2,6 +2,7 @@
 #include "tests/engine/platform/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace zv {
 namespace {
@@ -31,6 +32,27 @@ TEST(FileSystem, FailuresNameThePathAndTheReason) {
     }
     EXPECT_FALSE(FileSystem::Exists(dir / "missing.json"));
     EXPECT_FALSE(FileSystem::Exists(dir.path()));  // a folder is not a file
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(FileSystem, TemporariesOfKilledWritersAreSweptAwayLiveOnesStay) {
+    test::TempDir dir;
+    const auto file = dir / "save.json";
+    // PIDs are below 2^22 on Linux, so this one belongs to no process.
+    const auto stale = dir / "save.json.tmp-99999999-3";
+    const auto live = dir / ("save.json.tmp-" + std::to_string(getppid()) + "-0");
+    const auto other = dir / "other.json.tmp-99999999-0";
+    for (const auto& p : {stale, live, other}) FileSystem::WriteAllTextAtomic(p, "half");
+    FileSystem::WriteAllTextAtomic(file, "whole");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(other));  // belongs to another file
+    EXPECT_EQ(FileSystem::ReadAllText(file), "whole");
 }
 
 }  // namespace
