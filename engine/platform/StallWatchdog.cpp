@@ -1,5 +1,6 @@
 #include "engine/platform/StallWatchdog.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -17,14 +18,23 @@ struct StallWatchdog::Shared {
     int stalls = 0;
 };
 
-StallWatchdog::~StallWatchdog() { Stop(); }
+StallWatchdog::~StallWatchdog() {
+    Stop();
+}
 
 void StallWatchdog::Start(const StallWatchdogSettings& settings) {
     Stop();
     settings_ = settings;
+    // Headless runs simulate their time (tests, automation): a slow machine must not end them.
+    if (settings_.autoKill && Application::isHeadless()) {
+        settings_.autoKill = false;
+        Log::Info("[StallWatchdog::Start] Automatic killing is off in headless runs; stalls are only logged");
+    }
     shared_ = std::make_shared<Shared>();
     MainThreadQueue* mainThread = &Engine::Current().Tasks().MainThread();
-    thread_ = std::thread([this, shared = shared_, settings, mainThread] { Monitor(shared, settings, *mainThread); });
+    thread_ = std::thread([this, shared = shared_, settings = settings_, mainThread] {
+        Monitor(shared, settings, *mainThread);
+    });
 }
 
 void StallWatchdog::Stop() {
@@ -37,7 +47,9 @@ void StallWatchdog::Stop() {
     thread_.join();
 }
 
-bool StallWatchdog::IsRunning() const { return thread_.joinable(); }
+bool StallWatchdog::IsRunning() const {
+    return thread_.joinable();
+}
 
 int StallWatchdog::StallCount() const {
     if (!shared_) return 0;
@@ -46,7 +58,8 @@ int StallWatchdog::StallCount() const {
 }
 
 void StallWatchdog::GenerateTestStall() const {
-    const int ms = settings_.checkIntervalMs + settings_.checkTimeoutMs + settings_.healthCheckTimeoutMs + 500;
+    const int ms =
+        settings_.checkIntervalMs + settings_.checkTimeoutMs + settings_.healthCheckTimeoutMs + 500;
     Log::Warning("[StallWatchdog::GenerateTestStall] Blocking the main thread for {} ms", ms);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
@@ -79,7 +92,8 @@ void StallWatchdog::Monitor(std::shared_ptr<Shared> shared, StallWatchdogSetting
         ++shared->stalls;
         Log::Warning("[StallWatchdog] Main thread not responding for {} ms", elapsedMs());
         if (settings.autoKill &&
-            !shared->changed.wait_for(lock, std::chrono::milliseconds(settings.healthCheckTimeoutMs), answered)) {
+            !shared->changed.wait_for(lock, std::chrono::milliseconds(settings.healthCheckTimeoutMs),
+                                      answered)) {
             Log::Error("[StallWatchdog] Main thread stalled for {} ms; ending the process", elapsedMs());
             std::fflush(stderr);
             std::_Exit(settings.exitCode);

@@ -224,6 +224,16 @@ std::vector<std::function<void(ArtKit&)>> ArtKit::CommonGroups() {
         });
     for (int r = 1; r <= 4; ++r)
         groups.push_back([r](ArtKit& k) { k.RarityBackdrop(static_cast<Rarity>(r)); });
+    // What the main menu shows on entering: the default ground, the news banners, the rarity
+    // glows and the avatars, so building the menu after the loading screen paints nothing.
+    groups.push_back([](ArtKit& k) { k.Background(0); });
+    groups.push_back([](ArtKit& k) {
+        for (int i = 0; i < NewsArt::kCount; ++i) k.News(i);
+    });
+    groups.push_back([](ArtKit& k) {
+        for (int r = 0; r <= 4; ++r) k.RarityGlow(static_cast<Rarity>(r));
+        for (int i = 0; i < AvatarArt::kCount; ++i) k.Avatar(i);
+    });
     return groups;
 }
 

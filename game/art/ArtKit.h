@@ -91,7 +91,8 @@ public:
     // The portrait if it is made already (here, or by a background job that has joined), else
     // nullptr; never paints.
     std::shared_ptr<zv::Sprite> PreparedPortrait(const PortraitRequest& request) const;
-    // The always-needed set: interface, currencies, cases, rarity backdrops. At once, or split
+    // The always-needed set: interface, currencies, cases, rarity backdrops and what the main menu
+    // shows on entering. At once, or split
     // into worker jobs (for a loading screen).
     void MakeCommonSprites();
     void PrepareCommonSprites();

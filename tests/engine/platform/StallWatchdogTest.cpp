@@ -68,7 +68,7 @@ TEST(StallWatchdog, AutomaticKillingEndsAStalledProcessWithAnErrorLine) {
     if (child == 0) {
         dup2(errPipe[1], STDERR_FILENO);
         close(errPipe[0]);
-        Engine engine;
+        Engine engine(EngineConfig{.headless = false});  // as a player's window run
         StallWatchdogSettings settings = kQuick;
         settings.autoKill = true;
         engine.System<StallWatchdog>().Start(settings);
@@ -79,13 +79,29 @@ TEST(StallWatchdog, AutomaticKillingEndsAStalledProcessWithAnErrorLine) {
     close(errPipe[1]);
     std::string output;
     char buffer[512];
-    for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<size_t>(n));
     close(errPipe[0]);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 70);
     EXPECT_NE(output.find("ending the process"), std::string::npos) << output;
+}
+
+TEST(StallWatchdog, HeadlessRunsOnlyLogEvenWithAutomaticKilling) {
+    Engine engine;  // headless
+    LogCapture log;
+    StallWatchdogSettings settings = kQuick;
+    settings.autoKill = true;
+    auto& watchdog = engine.System<StallWatchdog>();
+    watchdog.Start(settings);
+    RunRealFrames(engine, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // well past both time-outs
+    RunRealFrames(engine, 20);
+    watchdog.Stop();
+    EXPECT_GE(watchdog.StallCount(), 1);  // still alive to count it
+    EXPECT_TRUE(log.Contains("Automatic killing is off in headless runs"));
 }
 
 }  // namespace
