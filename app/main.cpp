@@ -2,6 +2,7 @@
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TreeDump.h"
+#include "engine/core/CharConv.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UISystem.h"
 #include "game/scenes/GameScenes.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -41,7 +41,7 @@ struct Options {
 template <typename T>
 T ParseNumber(std::string_view option, std::string_view text) {
     T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = zv::FromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty())
         Usage(std::string(option) + ": not a number: '" + std::string(text) + "'");
     return value;
