@@ -59,7 +59,8 @@ void SubmitTaskWork(std::function<void()> work, std::coroutine_handle<> continua
     MainThreadQueue* queue = &tasks.MainThread();
     auto job = [work = std::move(work), continuation, queue] {
         work();
-        queue->Post([continuation] { continuation.resume(); });
+        // mutable: resume() is not const in libc++ 13.
+        queue->Post([continuation]() mutable { continuation.resume(); });
     };
     if (lane != nullptr) {
         lane->Submit(std::move(job));
