@@ -1,4 +1,5 @@
 // zorbvimo: the command line, then the window or headless loop.
+#include "app/FrameLoop.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TreeDump.h"
@@ -110,18 +111,18 @@ long long FrameBudget(const Options& o) {
     return o.engine.headless ? 0 : -1;
 }
 
-void RunFrames(zv::Engine& engine, const Options& o) {
+void RunHeadless(zv::Engine& engine, const Options& o) {
     const long long budget = FrameBudget(o);
-    if (o.engine.headless) {
-        for (long long i = 0; i < budget && !engine.HasQuit(); ++i) engine.Tick(o.engine.frameTime);
-        return;
-    }
-    zv::FramePacer pacer;
-    for (long long i = 0; (budget < 0 || i < budget) && !engine.HasQuit(); ++i) {
-        engine.Tick(pacer.BeginFrame());
-        pacer.EndFrame();
-        if (o.seconds && !o.frames && zv::Time::unscaledTime() >= *o.seconds) break;
-    }
+    for (long long i = 0; i < budget && !engine.HasQuit(); ++i) engine.Tick(o.engine.frameTime);
+}
+
+// One frame of a window run; false once the run is over.
+bool WindowFrame(zv::Engine& engine, const Options& o, long long& frame, double realSeconds) {
+    const long long budget = FrameBudget(o);
+    if ((budget >= 0 && frame >= budget) || engine.HasQuit()) return false;
+    engine.Tick(realSeconds);
+    ++frame;
+    return !(o.seconds && !o.frames && zv::Time::unscaledTime() >= *o.seconds);
 }
 
 int RunScript(zv::Engine& engine, const Options& o, const zv::Script& script) {
@@ -165,13 +166,23 @@ int main(int argc, char** argv) {
     game::StartGameServices();
     engine.Scenes().LoadNow(options.scene);
 
-    int status = script ? RunScript(engine, options, *script) : (RunFrames(engine, options), 0);
-    if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) status = 1;
-    if (options.dumpTree) zv::TreeDump::Write(std::cout);
-    if (!engine.HasQuit()) {
-        engine.RequestQuit();
-        engine.Tick(options.engine.frameTime);
+    // The end of a run: the picture and the dump asked for, a normal quit, the engine's shutdown.
+    auto finish = [&](int status) {
+        if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) status = 1;
+        if (options.dumpTree) zv::TreeDump::Write(std::cout);
+        if (!engine.HasQuit()) {
+            engine.RequestQuit();
+            engine.Tick(options.engine.frameTime);
+        }
+        engine.Shutdown();
+        return status;
+    };
+    if (script) return finish(RunScript(engine, options, *script));
+    if (options.engine.headless) {
+        RunHeadless(engine, options);
+        return finish(0);
     }
-    engine.Shutdown();
-    return status;
+    long long frame = 0;
+    return RunFrameLoop([&](double realSeconds) { return WindowFrame(engine, options, frame, realSeconds); },
+                        [&] { return finish(0); });
 }
