@@ -10,7 +10,6 @@
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 
 namespace game::art {
@@ -19,7 +18,7 @@ std::shared_ptr<zv::Sprite> LoadingBackgroundArt::Paint(const LoadingBackgroundR
     constexpr float w = kWidth, h = kHeight;
     PixelCanvas canvas(kWidth, kHeight);
     canvas.Fill(Shape::Rect(0, 0, w, h), Paint::Linear({0, 0}, {0, h}, r.top, r.bottom));
-    zv::Random rng(std::hash<std::string>{}(r.name));
+    zv::Random rng(zv::Random::SeedOf(r.name));
     BackgroundPatterns::Paint(canvas, r.pattern, r.bottom, rng);
     // A soft sunburst behind the picture in the middle of the screen.
     const Vector2 halo{w / 2, h * kHaloHeight};
