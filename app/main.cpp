@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     bool dumpTree = false;
+    bool fixedStep = false;  // a window run advances by the headless frame time, not the real time
 };
 
 // A one-line complaint and exit status 2, as command-line tools do.
@@ -93,6 +94,8 @@ Options Parse(int argc, char** argv) {
             o.screenshot = std::string(value());
         } else if (arg == "--dump-tree") {
             o.dumpTree = true;
+        } else if (arg == "--fixed-step") {
+            o.fixedStep = true;
         } else if (arg == "--size") {
             ParseSize(value(), o.display);
         } else {
@@ -116,11 +119,12 @@ void RunHeadless(zv::Engine& engine, const Options& o) {
     for (long long i = 0; i < budget && !engine.HasQuit(); ++i) engine.Tick(o.engine.frameTime);
 }
 
-// One frame of a window run; false once the run is over.
+// One frame of a window run; false once the run is over. With --fixed-step it shows the frames a
+// headless run computes (the same frame N), at the display's pace.
 bool WindowFrame(zv::Engine& engine, const Options& o, long long& frame, double realSeconds) {
     const long long budget = FrameBudget(o);
     if ((budget >= 0 && frame >= budget) || engine.HasQuit()) return false;
-    engine.Tick(realSeconds);
+    engine.Tick(o.fixedStep ? o.engine.frameTime : realSeconds);
     ++frame;
     return !(o.seconds && !o.frames && zv::Time::unscaledTime() >= *o.seconds);
 }

@@ -5,7 +5,7 @@ set(font_dir /usr/share/fonts/truetype/dejavu)
 # SDL's audio needs these two runtime helpers, which nothing else pulls in.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/browser-link.rsp
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n"
-  "-sEXPORTED_RUNTIME_METHODS=[\"FS\"]\n")
+  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\"]\n")
 target_link_options(zorbvimo PRIVATE
   "@${CMAKE_CURRENT_BINARY_DIR}/browser-link.rsp"
   -sENVIRONMENT=web,worker

@@ -1,8 +1,10 @@
 #include "app/FrameLoop.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/FramePacer.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <utility>
 
@@ -14,20 +16,44 @@ struct Loop {
     zv::FramePacer pacer;  // measures only: the animation frames set the pace
 };
 
+// What the frames cost the page's main thread, for the figures of the browser tests.
+struct FrameCost {
+    double lastMs = 0;
+    double averageMs = 0;  // over about the last second (an exponential average)
+} cost;
+
 void OnAnimationFrame(void* arg) {
     auto* loop = static_cast<Loop*>(arg);
-    if (loop->frame(loop->pacer.BeginFrame())) return;
+    const double start = emscripten_get_now();
+    const bool more = loop->frame(loop->pacer.BeginFrame());
+    cost.lastMs = emscripten_get_now() - start;
+    cost.averageMs += (cost.lastMs - cost.averageMs) / 60.0;
+    if (more) return;
     emscripten_cancel_main_loop();
     loop->done();
     delete loop;
 }
 
+// A hidden page is an application gone to the background. Its animation frames stop, so the pause
+// is delivered here and now (the game saves on it), not with the next frame's events.
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (!zv::Engine::HasCurrent()) return EM_FALSE;
+    zv::Engine& engine = zv::Engine::Current();
+    if ((event->hidden != 0) != engine.IsPaused()) engine.SetPaused(event->hidden != 0);
+    return EM_FALSE;
+}
+
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE double zv_probe_frame_ms() {
+    return cost.averageMs;
+}
+
 int RunFrameLoop(std::function<bool(double)> frame, std::function<int()> done) {
-    // The loop outlives this call's stack: the simulated infinite loop leaves main's frame (and
-    // what the callbacks refer to in it) in place, as emscripten documents.
+    // The simulated infinite loop never returns (it unwinds to the page without running
+    // destructors), so main's frame and everything the callbacks refer to in it stay in place.
     auto* loop = new Loop{std::move(frame), std::move(done), {}};
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
     emscripten_set_main_loop_arg(OnAnimationFrame, loop, 0, true);
     return 0;  // not reached
 }

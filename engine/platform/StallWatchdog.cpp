@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,10 +26,15 @@ StallWatchdog::~StallWatchdog() {
 void StallWatchdog::Start(const StallWatchdogSettings& settings) {
     Stop();
     settings_ = settings;
-    // Headless runs simulate their time (tests, automation): a slow machine must not end them.
+    // Headless runs simulate their time (tests, automation): a slow machine must not end them. In
+    // a browser the page's frames stop while its tab is hidden, and the browser itself ends a page
+    // that hangs.
     if (settings_.autoKill && Application::isHeadless()) {
         settings_.autoKill = false;
         Log::Info("[StallWatchdog::Start] Automatic killing is off in headless runs; stalls are only logged");
+    } else if (settings_.autoKill && Platform::kBrowser) {
+        settings_.autoKill = false;
+        Log::Info("[StallWatchdog::Start] Automatic killing is off in the browser; stalls are only logged");
     }
     shared_ = std::make_shared<Shared>();
     MainThreadQueue* mainThread = &Engine::Current().Tasks().MainThread();
