@@ -185,7 +185,21 @@ void LocalNotifications::CatchUp(DateTime nowUtc, bool foreground) {
 }
 
 void LocalNotifications::Save() {
-    auto write = [file = file_, text = NotificationFile::Write(state_)] {
+    // Only the latest state matters: a save that has not started yet is overtaken, not queued twice.
+    bool queued = false;
+    {
+        std::lock_guard lock(pending_->mutex);
+        queued = pending_->text.has_value();
+        pending_->text = NotificationFile::Write(state_);
+    }
+    if (queued) return;
+    auto write = [file = file_, pending = pending_] {
+        std::string text;
+        {
+            std::lock_guard lock(pending->mutex);
+            text = std::move(*pending->text);
+            pending->text.reset();
+        }
         try {
             FileSystem::WriteAllTextAtomic(file, text);
         } catch (const std::exception& e) {

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zv {
@@ -56,10 +60,17 @@ private:
     void CatchUp(DateTime nowUtc, bool foreground);
     void Save();
 
+    // The text the next write takes, shared with the write job.
+    struct PendingWrite {
+        std::mutex mutex;
+        std::optional<std::string> text;
+    };
+
     std::filesystem::path file_;
     NotificationPermission answer_;
     NotificationState state_;
     WorkerLane writes_;
+    std::shared_ptr<PendingWrite> pending_ = std::make_shared<PendingWrite>();
 };
 
 }  // namespace zv
