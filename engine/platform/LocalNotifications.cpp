@@ -35,6 +35,15 @@ DateTime NextAfter(DateTime fired, TimeSpan interval, DateTime nowUtc) {
     return fired.AddTicks((missed + 1) * interval.Ticks());
 }
 
+// Empties the list with a log line; true when there was something to cancel.
+template <typename T>
+bool CancelAll(std::vector<T>& list, std::string_view operation, std::string_view what) {
+    Log::Info("[LocalNotifications::{}] {} {} notifications cancelled", operation, list.size(), what);
+    const bool had = !list.empty();
+    list.clear();
+    return had;
+}
+
 }  // namespace
 
 LocalNotifications& LocalNotifications::Get() {
@@ -129,19 +138,11 @@ std::int32_t LocalNotifications::Schedule(const Notification& notification) {
 }
 
 void LocalNotifications::CancelAllScheduled() {
-    Log::Info("[LocalNotifications::CancelAllScheduled] {} scheduled notifications cancelled",
-              state_.scheduled.size());
-    if (state_.scheduled.empty()) return;
-    state_.scheduled.clear();
-    Save();
+    if (CancelAll(state_.scheduled, "CancelAllScheduled", "scheduled")) Save();
 }
 
 void LocalNotifications::CancelAllDisplayed() {
-    Log::Info("[LocalNotifications::CancelAllDisplayed] {} shown notifications cancelled",
-              state_.displayed.size());
-    if (state_.displayed.empty()) return;
-    state_.displayed.clear();
-    Save();
+    if (CancelAll(state_.displayed, "CancelAllDisplayed", "shown")) Save();
 }
 
 void LocalNotifications::OnAnimate() {

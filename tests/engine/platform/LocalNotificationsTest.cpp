@@ -33,6 +33,16 @@ struct GameRun {
             due.push_back({n.id, Time::frameCount()});
         });
     }
+    std::int32_t ScheduleReminder() {
+        notifications.RegisterChannel(kChannel);
+        return notifications.Schedule(Reminder());
+    }
+    // It came due, was kept as shown, and never reached the game.
+    void ExpectShownOutsideTheGame() const {
+        EXPECT_TRUE(due.empty());
+        ASSERT_EQ(notifications.Displayed().size(), 1u);
+        EXPECT_FALSE(notifications.Displayed()[0].shownInGame);
+    }
     struct Due {
         std::int32_t id;
         unsigned long long frame;
@@ -109,8 +119,7 @@ TEST(LocalNotifications, ADueNotificationIsRaisedOnceInTheFrameItComesDue) {
 TEST(LocalNotifications, AHandlerMayReplaceTheNotificationThatCameDue) {
     test::TempDir dir;
     GameRun run(dir, DateTime(2025, 3, 11, 12, 39, 59, 0, DateTimeKind::Local));
-    run.notifications.RegisterChannel(kChannel);
-    run.notifications.Schedule(Reminder());
+    run.ScheduleReminder();
     run.notifications.notificationDue.Add([&](const ScheduledNotification&) {
         run.notifications.CancelAllScheduled();
         Notification later = Reminder();
@@ -130,41 +139,29 @@ TEST(LocalNotifications, NothingIsShownInGameWhenDeniedPausedOrClosed) {
         test::TempDir dir;
         GameRun run(dir, before, NotificationPermission::Denied);
         EXPECT_EQ(run.notifications.RequestPermission(), NotificationPermission::Denied);
-        run.notifications.RegisterChannel(kChannel);
-        EXPECT_GT(run.notifications.Schedule(Reminder()), 0);  // scheduled all the same
+        EXPECT_GT(run.ScheduleReminder(), 0);  // scheduled all the same
         LogCapture log;
         run.engine.RunSeconds(2.0);
-        EXPECT_TRUE(run.due.empty());
         EXPECT_TRUE(
             log.Contains("came due at 2025-03-11T12:40:00+03:00; not shown: the permission is denied"));
-        ASSERT_EQ(run.notifications.Displayed().size(), 1u);
-        EXPECT_FALSE(run.notifications.Displayed()[0].shownInGame);
+        run.ExpectShownOutsideTheGame();
     }
     {
         test::TempDir dir;
         GameRun run(dir, before);
-        run.notifications.RegisterChannel(kChannel);
-        run.notifications.Schedule(Reminder());
+        run.ScheduleReminder();
         run.engine.SetPaused(true);
         run.engine.RunSeconds(2.0);
         run.engine.SetPaused(false);
         run.engine.RunSeconds(1.0);
-        EXPECT_TRUE(run.due.empty());
-        ASSERT_EQ(run.notifications.Displayed().size(), 1u);
-        EXPECT_FALSE(run.notifications.Displayed()[0].shownInGame);
+        run.ExpectShownOutsideTheGame();
     }
     test::TempDir dir;
-    {
-        GameRun run(dir, before);
-        run.notifications.RegisterChannel(kChannel);
-        run.notifications.Schedule(Reminder());
-    }
+    GameRun(dir, before).ScheduleReminder();
     // Three days later, an hour before: it fired while the game was closed and waits for 12:40.
     GameRun run(dir, before.AddDays(3).AddHours(-1));
     run.engine.RunSeconds(1.0);
-    EXPECT_TRUE(run.due.empty());
-    ASSERT_EQ(run.notifications.Displayed().size(), 1u);
-    EXPECT_FALSE(run.notifications.Displayed()[0].shownInGame);
+    run.ExpectShownOutsideTheGame();
     ASSERT_EQ(run.notifications.Scheduled().size(), 1u);
     EXPECT_EQ(run.notifications.Scheduled()[0].nextFireUtc,
               DateTime(2025, 3, 14, 12, 40, 0, 0, DateTimeKind::Local).ToUniversalTime());
