@@ -21,7 +21,8 @@ using Bytes = LocalUdpResponder::Bytes;
 
 constexpr NtpTimestamp kServerTime{3'758'096'384u, 0x8000'0000u};  // 2019-02-02 11:39:44.5 UTC
 const DateTime kServerUtc(2019, 2, 2, 11, 39, 44, 500, DateTimeKind::Utc);
-constexpr int kTimeoutMs = 200;
+// Long enough for a loaded machine to answer on loopback; a silent server costs this much.
+constexpr int kTimeoutMs = 1000;
 
 void PutTimestamp(Bytes& packet, size_t offset, NtpTimestamp t) {
     for (int i = 0; i < 4; ++i) {
