@@ -5,6 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 
 namespace Events = Assets::Scripts::Services::AnalyticsEvents;
 using Assets::Scripts::Services::DataService;
@@ -27,7 +28,8 @@ void AllScript::Switch(const zv::Ref<zv::GameObject>& hide, const zv::Ref<zv::Ga
 
 void AllScript::OpenShop() {
     Switch(mainMenu, shop);
-    DataService* data = DataService::Instance();
+    DataService* data = game::Profile("AllScript::OpenShop");
+    if (data == nullptr) return;
     if (data->HasEnteredShop() == 0) {
         data->SetEnteredShop(1);
         SendEvent(Events::kShopFirst);
