@@ -194,4 +194,7 @@ private:
     static void SendEvent(const std::string& eventName);
     // Hides one panel and shows another.
     static void Switch(const zv::Ref<zv::GameObject>& hide, const zv::Ref<zv::GameObject>& show);
+    // Along the panel's route: from its parent to it, and back.
+    void OpenPanel(zv::Ref<zv::GameObject> AllScript::*panel);
+    void ClosePanel(zv::Ref<zv::GameObject> AllScript::*panel);
 };

@@ -114,7 +114,7 @@ void AllScript::OpenBrawlerDescription(std::int32_t id) {
     if (brawlerUIBrawlerDescription) brawlerUIBrawlerDescription->SetSprite(brawlerUI[idBrawler]);
     if (brawlersDescriptionName) brawlersDescriptionName->SetText(listBrawler[static_cast<size_t>(id)]);
     if (brawlersDescriptionText) brawlersDescriptionText->SetText(listBrawlerText[static_cast<size_t>(id)]);
-    Switch(brawlersMenu, brawlersDescription);
+    OpenPanel(&AllScript::brawlersDescription);
 }
 
 void AllScript::CustomBrawler(std::int32_t index) {
@@ -123,9 +123,9 @@ void AllScript::CustomBrawler(std::int32_t index) {
     if (brawlerUIBrawlerDescription) brawlerUIBrawlerDescription->SetSprite(custom->GetSprite(index));
     if (brawlersDescriptionName) brawlersDescriptionName->SetText(custom->GetName(index));
     if (brawlersDescriptionText) brawlersDescriptionText->SetText(custom->GetDescription(index));
-    Switch(brawlersMenu, brawlersDescription);
+    OpenPanel(&AllScript::brawlersDescription);
 }
 
 void AllScript::ClosedBrawlerDescription() {
-    Switch(brawlersDescription, brawlersMenu);
+    ClosePanel(&AllScript::brawlersDescription);
 }
