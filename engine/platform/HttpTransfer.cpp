@@ -3,9 +3,10 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <mutex>
 
-namespace zv {
+namespace zv::detail {
 namespace {
 
 void GlobalInit() {
@@ -29,6 +30,10 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     }
     sink->body->append(data, bytes);
     return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;  // non-zero aborts
 }
 
 // Sets options and keeps the first failure: a transfer must never run with an option missing.
@@ -62,6 +67,28 @@ long Milliseconds(double seconds) {
     return static_cast<long>(seconds * 1000.0 + 0.5);
 }
 
+HttpFailure FailureOf(CURLcode code, long status, bool cancelled) {
+    switch (code) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return status >= 300 && status <= 399 ? HttpFailure::RedirectRefused
+                                                  : HttpFailure::UnsupportedProtocol;
+        case CURLE_URL_MALFORMAT:
+            return HttpFailure::BadRequest;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return HttpFailure::TooManyRedirects;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return HttpFailure::Unreachable;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpFailure::TimedOut;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return cancelled ? HttpFailure::Cancelled : HttpFailure::Other;
+        default:
+            return HttpFailure::Other;
+    }
+}
+
 void Configure(Setup& s, Handles& h, const HttpRequest& request, Sink& sink, char* errorBuffer) {
     s.Set(CURLOPT_ERRORBUFFER, errorBuffer, "ERRORBUFFER");
     s.Set(CURLOPT_URL, request.url.c_str(), "URL");
@@ -83,26 +110,28 @@ void Configure(Setup& s, Handles& h, const HttpRequest& request, Sink& sink, cha
         s.Set(CURLOPT_POSTFIELDS, request.body.c_str(), "POSTFIELDS");
     }
     if (h.headers != nullptr) s.Set(CURLOPT_HTTPHEADER, h.headers, "HTTPHEADER");
+    if (request.cancel) {
+        s.Set(CURLOPT_XFERINFOFUNCTION, OnProgress, "XFERINFOFUNCTION");
+        s.Set(CURLOPT_XFERINFODATA, request.cancel.get(), "XFERINFODATA");
+        s.Set(CURLOPT_NOPROGRESS, 0L, "NOPROGRESS");
+    }
 }
 
 }  // namespace
 
-namespace detail {
-
 HttpTransferResult PerformHttpTransfer(const HttpRequest& request) {
     GlobalInit();
     HttpTransferResult result;
-    Handles h;
-    if (h.curl == nullptr) {
-        result.error = "could not start a transfer";
+    auto fail = [&result](HttpFailure failure, std::string error) {
+        result.failure = failure;
+        result.error = std::move(error);
         return result;
-    }
+    };
+    Handles h;
+    if (h.curl == nullptr) return fail(HttpFailure::Other, "could not start a transfer");
     for (const std::string& header : request.headers) {
         curl_slist* grown = curl_slist_append(h.headers, header.c_str());
-        if (grown == nullptr) {
-            result.error = "out of memory for the headers";
-            return result;
-        }
+        if (grown == nullptr) return fail(HttpFailure::Other, "out of memory for the headers");
         h.headers = grown;
     }
 
@@ -110,18 +139,16 @@ HttpTransferResult PerformHttpTransfer(const HttpRequest& request) {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     Setup setup(h.curl);
     Configure(setup, h, request, sink, errorBuffer);
-    if (!setup.Failure().empty()) {
-        result.error = setup.Failure();
-        return result;
-    }
+    if (!setup.Failure().empty()) return fail(HttpFailure::Other, setup.Failure());
 
     const CURLcode code = curl_easy_perform(h.curl);
     curl_easy_getinfo(h.curl, CURLINFO_RESPONSE_CODE, &result.status);
     result.overflow = sink.overflow || code == CURLE_FILESIZE_EXCEEDED;
-    if (!result.overflow && code != CURLE_OK)
+    if (!result.overflow && code != CURLE_OK) {
         result.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+        result.failure = FailureOf(code, result.status, request.cancel && request.cancel->load());
+    }
     return result;
 }
 
-}  // namespace detail
-}  // namespace zv
+}  // namespace zv::detail

@@ -12,6 +12,7 @@ struct HttpTransferResult {
     std::string body;       // as much as arrived
     bool overflow = false;  // the body would have passed request.maxResponseBytes (the transfer stopped)
     std::string error;      // why the exchange did not complete; empty when it did
+    HttpFailure failure = HttpFailure::None;  // the kind of that failure
 };
 
 // Blocks until the exchange is over: libcurl on the desktop, the browser's fetch in the browser
