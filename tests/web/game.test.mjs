@@ -10,10 +10,10 @@ import { GamePage, comparePictures, desktopPicture, startBrowser, until } from '
 // The same frame on both sides: fixed seed and clock, the picture size of the page, and frames of
 // the headless length (--fixed-step) so frame N shows the same state.
 const sameFrame = ['--seed', '7', '--now', '2025-03-01T12:00:00', '--size', '540x960'];
-// WebGL's filtering and blending differ from SDL's software renderer by a few levels on edges,
-// scaled pictures and antialiased text: a pixel counts as different past 32 levels in a channel,
-// and at most 2 % of the pixels may. ZV_WEB_PICTURES=FOLDER keeps both pictures of each frame.
-const tolerance = { level: 32, share: 0.02 };
+// WebGL's blending and filtering differ from SDL's software renderer by a few levels on edges and
+// scaled pictures: a pixel counts as different past 8 levels in a channel, and at most 0.5 % of the
+// pixels may. ZV_WEB_PICTURES=FOLDER keeps both pictures of each frame.
+const tolerance = { level: 8, share: 0.005 };
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -35,7 +35,7 @@ describe('the page draws the frames the desktop draws', () => {
     { name: 'the main menu', options: ['--scene', 'SampleScene', '--frames', '120'] },
   ];
   for (const { name, options } of frames) {
-    test(name, async () => {
+    test(name, async (t) => {
       const picture = '/tmp/frame.png';
       const game = await GamePage.open(session, query([...options, ...sameFrame, '--fixed-step', '--screenshot', picture]));
       try {
@@ -48,6 +48,7 @@ describe('the page draws the frames the desktop draws', () => {
         }
         const result = await comparePictures(game.page, browserPicture, reference, tolerance.level);
         assert.equal(result.sizeMismatch, undefined, result.sizeMismatch);
+        t.diagnostic(`${(result.share * 100).toFixed(3)} % of the pixels past ${tolerance.level} levels, largest difference ${result.largest}`);
         assert.ok(result.share <= tolerance.share,
           `${(result.share * 100).toFixed(2)} % of the pixels differ by more than ${tolerance.level} (largest ${result.largest})`);
       } finally {
