@@ -1,10 +1,12 @@
 // What the page's script (and the browser tests) can ask the running game between two frames:
-// run one automation command, find where a finger would touch an element, count drawn frames.
+// run one automation command, find where a finger would touch an element, count drawn frames,
+// start a picture download (its outcome is logged).
 #include "engine/automation/ElementChecks.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/PictureDownloader.h"
 #include "engine/render/RenderSystem.h"
 
 #include <emscripten/emscripten.h>
@@ -50,6 +52,16 @@ EMSCRIPTEN_KEEPALIVE const char* zv_probe_point(const char* name) {
         return Answer(fmt::format("expected {}, found {}", failure.expected, failure.found));
     const zv::Vector2 at = zv::RenderSystem::Get().viewport().ToOutput(centre);
     return Answer(fmt::format("{} {}", at.x, at.y));
+}
+
+// Downloads the picture at `url` as the game does for a player's address, with the game's limits
+// (a byte cap of `maxBytes` when above 0); the outcome is the downloader's log line ("…: WxH
+// picture" or "… refused: Kind (reason)").
+EMSCRIPTEN_KEEPALIVE void zv_probe_download(const char* url, double maxBytes) {
+    if (!zv::Engine::HasCurrent()) return;
+    zv::PictureLimits limits;
+    if (maxBytes > 0) limits.maxBytes = static_cast<std::size_t>(maxBytes);
+    zv::PictureDownloader::DownloadAsync(url, limits).Forget();
 }
 
 // Frames drawn to the canvas so far.

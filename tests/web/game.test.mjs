@@ -4,6 +4,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { deflateSync } from 'node:zlib';
 import { join } from 'node:path';
 import { GamePage, comparePictures, desktopPicture, startBrowser, until } from './harness.mjs';
 
@@ -152,6 +153,74 @@ describe('HTTP through the page', () => {
       }
     } finally {
       await collector.close();
+    }
+  });
+});
+
+describe('picture downloads through the page', () => {
+  // A 3 × 2 RGBA PNG made here (8-bit, unfiltered rows).
+  function png(width, height) {
+    const crcTable = Array.from({ length: 256 }, (_, n) => {
+      let c = n;
+      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+      return c >>> 0;
+    });
+    const crc = (bytes) => {
+      let c = 0xFFFFFFFF;
+      for (const b of bytes) c = crcTable[(c ^ b) & 0xFF] ^ (c >>> 8);
+      return (c ^ 0xFFFFFFFF) >>> 0;
+    };
+    const chunk = (type, data) => {
+      const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
+      const out = Buffer.alloc(12 + data.length);
+      out.writeUInt32BE(data.length, 0);
+      body.copy(out, 4);
+      out.writeUInt32BE(crc(body), 8 + data.length);
+      return out;
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(width, 0);
+    header.writeUInt32BE(height, 4);
+    header.set([8, 6, 0, 0, 0], 8);
+    const rows = Buffer.alloc(height * (1 + width * 4), 0x7F);
+    for (let y = 0; y < height; ++y) rows[y * (1 + width * 4)] = 0;
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]), chunk('IHDR', header),
+      chunk('IDAT', deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);
+  }
+
+  test('a picture from a server on 127.0.0.1 arrives; refused addresses and answers say why', async () => {
+    const server = createServer((request, response) => {
+      const headers = { 'Access-Control-Allow-Origin': '*' };
+      if (request.url === '/zorb.png') return response.writeHead(200, { ...headers, 'Content-Type': 'image/png' }).end(png(3, 2));
+      if (request.url === '/big.png') {  // chunked: no length to refuse it by before it streams
+        response.writeHead(200, { ...headers, 'Content-Type': 'image/png' });
+        response.write(png(3, 2).subarray(0, 16));
+        return response.end(Buffer.alloc(4000));
+      }
+      if (request.url === '/page.png') return response.writeHead(200, { ...headers, 'Content-Type': 'text/html' }).end('<html></html>');
+      return response.writeHead(404, headers).end();
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    const base = `http://127.0.0.1:${server.address().port}`;
+    const game = await GamePage.open(session, 'scene=SampleScene');
+    try {
+      const cases = [
+        { url: `${base}/zorb.png`, log: '/zorb.png: 3x2 picture' },
+        { url: 'ftp://127.0.0.1/zorb.png', log: 'refused: UnsupportedAddress' },
+        { url: `${base}/page.png`, log: 'refused: NotAPicture' },
+        { url: `${base}/missing.png`, log: 'refused: HttpStatus' },
+        { url: `${base}/big.png`, maxBytes: 1000, log: 'refused: TooLarge' },
+      ];
+      for (const c of cases) {
+        game.log = [];
+        await game.page.evaluate(({ url, maxBytes }) => Module.ccall('zv_probe_download', null, ['string', 'number'], [url, maxBytes]),
+          { url: c.url, maxBytes: c.maxBytes ?? 0 });
+        await until(() => game.log.some((l) => l.includes('[PictureDownloader::DownloadAsync]') && l.includes(c.log))
+          || game.log.filter((l) => l.includes('PictureDownloader')).join('\n') || 'nothing logged', c.url, 15000);
+      }
+    } finally {
+      await game.close();
+      await new Promise((done) => server.close(done));
     }
   });
 });
