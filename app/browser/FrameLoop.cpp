@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/FramePacer.h"
 
 #include <emscripten/emscripten.h>
@@ -22,8 +23,22 @@ struct FrameCost {
     double averageMs = 0;  // over about the last second (an exponential average)
 } cost;
 
+EM_JS(void, zv_focus_text_box, (int focus), { Module.zvTextBox(focus !== 0); });
+
+// While a text field of the game has the focus, the page's hidden text box has it too, so that a
+// phone shows its keyboard; what is typed there comes back through zv_page_text (index.html).
+void FollowTextFocus() {
+    static bool focused = false;
+    if (!zv::Engine::HasCurrent()) return;
+    const bool wanted = zv::Input::Get().TextInputWanted();
+    if (wanted == focused) return;
+    focused = wanted;
+    zv_focus_text_box(wanted ? 1 : 0);
+}
+
 void OnAnimationFrame(void* arg) {
     auto* loop = static_cast<Loop*>(arg);
+    FollowTextFocus();
     const double start = emscripten_get_now();
     const bool more = loop->frame(loop->pacer.BeginFrame());
     cost.lastMs = emscripten_get_now() - start;
@@ -44,6 +59,11 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 }
 
 }  // namespace
+
+// Text typed into the page's text box, for the focused field.
+extern "C" EMSCRIPTEN_KEEPALIVE void zv_page_text(const char* utf8) {
+    if (zv::Engine::HasCurrent()) zv::Input::Get().FeedText(utf8);
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE double zv_probe_frame_ms() {
     return cost.averageMs;

@@ -84,6 +84,26 @@ describe('input', () => {
   });
 });
 
+describe('text entry', () => {
+  // A phone's keyboard types into the page's hidden text box, which has the focus with the field.
+  test('a tapped text field takes what the keyboard types, and Backspace', async () => {
+    const game = await GamePage.open(session, 'scene=Gallery');
+    try {
+      await game.waitFor('expect-active PlayerName');
+      const field = await game.pointOf('PlayerName');
+      await game.page.touchscreen.tap(field.x, field.y);
+      await until(() => game.page.evaluate(() => document.activeElement?.id === 'textBox') || 'the text box has no focus',
+        'the text box to take the focus', 5000);
+      await game.page.keyboard.type('Зорб7');
+      await game.waitFor('expect-value PlayerName Зорб7', 5000);
+      await game.page.keyboard.press('Backspace');
+      await game.waitFor('expect-value PlayerName Зорб', 5000);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
 describe('storage', () => {
   test('the profile survives a reload of the page', async () => {
     const game = await GamePage.open(session, 'scene=SampleScene');
