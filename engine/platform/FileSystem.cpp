@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -163,6 +164,22 @@ void FileSystem::WriteAllBytesAtomic(const std::filesystem::path& path,
 bool FileSystem::Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+std::filesystem::path FileSystem::DamagedName(const std::filesystem::path& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &utc);
+    std::filesystem::path name = path;
+    name += std::string(".damaged-") + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n) {
+        name = path;
+        name += std::string(".damaged-") + stamp + "-" + std::to_string(n);
+    }
+    return name;
 }
 
 std::vector<DeleteFailure> FileSystem::DeleteContents(const std::filesystem::path& folder) {

@@ -30,6 +30,10 @@ public:
 
     static bool Exists(const std::filesystem::path& path);
 
+    // Where a damaged `path` is kept aside: "<path>.damaged-<UTC time as yyyyMMddTHHmmss>", with
+    // "-2", "-3"… added when that name is taken.
+    static std::filesystem::path DamagedName(const std::filesystem::path& path);
+
     // Deletes everything inside `folder`: files, links and subfolders with their contents. Links
     // are removed themselves, never followed, so nothing outside the folder is touched. An entry
     // that cannot be deleted is left (and the folders above it) while the rest still goes; the
