@@ -111,6 +111,33 @@ void LogCorrupt(const std::string& key) {
     zv::Log::Error("Corrupt preference file for " + key);
 }
 
+// A stored bool array; nullopt (logged) when the value is not one. Throws when it is not Base64.
+std::optional<std::vector<bool>> DecodeBoolArray(const std::string& key, const std::string& value) {
+    // A text array keeps its record before the "|": decoding only that part tells it apart.
+    const Bytes bytes = DecodeBase64(std::string_view(value).substr(0, value.find('|')));
+    // The type comes first so that a short text array is named as such rather than as damage.
+    if (!bytes.empty() && bytes[0] != kBoolArrayType) {
+        zv::Log::Error(key + " is not a boolean array");
+        return std::nullopt;
+    }
+    if (bytes.size() < kBoolHeaderSize) {
+        LogCorrupt(key);
+        return std::nullopt;
+    }
+    std::uint32_t raw = 0;
+    for (size_t i = 0; i < 4; ++i) raw |= static_cast<std::uint32_t>(bytes[1 + i]) << (8 * i);
+    const auto count = static_cast<std::int32_t>(raw);
+    // A count the stored bytes cannot hold is damage, not an array.
+    if (count < 0 || static_cast<size_t>(count) > (bytes.size() - kBoolHeaderSize) * 8) {
+        LogCorrupt(key);
+        return std::nullopt;
+    }
+    std::vector<bool> flags(static_cast<size_t>(count));
+    for (size_t k = 0; k < flags.size(); ++k)
+        flags[k] = ((bytes[kBoolHeaderSize + k / 8] >> (k % 8)) & 1) != 0;
+    return flags;
+}
+
 }  // namespace
 
 void PreferenceArrays::SetBoolArray(const std::string& key, const std::vector<bool>& array) {
@@ -126,30 +153,17 @@ void PreferenceArrays::SetBoolArray(const std::string& key, const std::vector<bo
 
 std::vector<bool> PreferenceArrays::GetBoolArray(const std::string& key) {
     if (!zv::Prefs::HasKey(key)) return {};
-    // A text array keeps its record before the "|": decoding only that part tells it apart.
-    const std::string value = zv::Prefs::GetString(key);
-    const Bytes bytes = DecodeBase64(std::string_view(value).substr(0, value.find('|')));
-    // The type comes first so that a short text array is named as such rather than as damage.
-    if (!bytes.empty() && bytes[0] != kBoolArrayType) {
-        zv::Log::Error(key + " is not a boolean array");
-        return {};
+    return DecodeBoolArray(key, zv::Prefs::GetString(key)).value_or(std::vector<bool>{});
+}
+
+std::optional<std::vector<bool>> PreferenceArrays::ReadBoolArray(const std::string& key) {
+    if (!zv::Prefs::HasKey(key)) return std::vector<bool>{};
+    try {
+        return DecodeBoolArray(key, zv::Prefs::GetString(key));
+    } catch (const std::invalid_argument& e) {
+        zv::Log::Error("Corrupt preference file for " + key + ": " + e.what());
+        return std::nullopt;
     }
-    if (bytes.size() < kBoolHeaderSize) {
-        LogCorrupt(key);
-        return {};
-    }
-    std::uint32_t raw = 0;
-    for (size_t i = 0; i < 4; ++i) raw |= static_cast<std::uint32_t>(bytes[1 + i]) << (8 * i);
-    const auto count = static_cast<std::int32_t>(raw);
-    // A count the stored bytes cannot hold is damage, not an array.
-    if (count < 0 || static_cast<size_t>(count) > (bytes.size() - kBoolHeaderSize) * 8) {
-        LogCorrupt(key);
-        return {};
-    }
-    std::vector<bool> flags(static_cast<size_t>(count));
-    for (size_t k = 0; k < flags.size(); ++k)
-        flags[k] = ((bytes[kBoolHeaderSize + k / 8] >> (k % 8)) & 1) != 0;
-    return flags;
 }
 
 void PreferenceArrays::SetStringArray(const std::string& key,

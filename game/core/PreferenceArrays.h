@@ -13,6 +13,9 @@ class PreferenceArrays {
 public:
     static void SetBoolArray(const std::string& key, const std::vector<bool>& array);
     static std::vector<bool> GetBoolArray(const std::string& key);
+    // The same, telling damage apart: nullopt when a stored value is not a whole bool array (not
+    // Base64 included; each logged as above); an empty array when the key is missing.
+    static std::optional<std::vector<bool>> ReadBoolArray(const std::string& key);
 
     // Stores nothing (and logs why) when an entry is absent or longer than 255 characters.
     static void SetStringArray(const std::string& key, const std::vector<std::optional<std::string>>& array);
