@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsEvents.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/core/SaveSystem.h"
 
 #include <fmt/format.h>
-
-#include "engine/core/GameObject.h"
-#include "game/core/SaveSystem.h"
 
 void GameCore::Awake() {
     if (instance_) {
@@ -20,6 +20,13 @@ void GameCore::Awake() {
 
 void GameCore::OnApplicationPause(bool paused) {
     if (paused) SaveGameData();
+}
+
+void GameCore::OnApplicationQuit() {
+    if (instance_.Get() != this) return;
+    using Assets::Scripts::Services::AnalyticsService;
+    if (AnalyticsService* analytics = AnalyticsService::Instance())
+        analytics->SendEventAnalytics(Assets::Scripts::Services::AnalyticsEvents::kGameExit);
 }
 
 void GameCore::SaveGameData() {

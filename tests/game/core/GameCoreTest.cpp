@@ -1,5 +1,6 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Prefs.h"
+#include "game/analytics/AnalyticsService.h"
 #include "game/core/SaveSystem.h"
 #include "tests/game/core/CoreFixture.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace core_test {
@@ -193,8 +195,9 @@ TEST_F(GameCoreTest, OverlappingSavesLeaveTheLastRequestInTheFile) {
     EXPECT_EQ(SaveData::FromJson(ReadFile(kSystemFile))->Bread, 40);
 }
 
-TEST_F(GameCoreTest, PauseSavesAndQuitDoesNot) {
+TEST_F(GameCoreTest, PauseSavesAndQuitOnlyReportsTheExit) {
     GameCore* core = AddGameCore();
+    zv::GameObject::Create("Analytics")->AddComponent<Assets::Scripts::Services::AnalyticsService>();
     core->SaveData->CurrentDayIndex = 4;
     PauseAndSettle();
     EXPECT_EQ(SaveData::FromJson(ReadFile(kSystemFile))->CurrentDayIndex, 4);
@@ -202,8 +205,11 @@ TEST_F(GameCoreTest, PauseSavesAndQuitDoesNot) {
     core->SaveData->CurrentDayIndex = 5;
     engine().RequestQuit();
     engine().RunFrames(1);
+    const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "game_exit"), 1);
     engine().Shutdown();
     EXPECT_EQ(SaveData::FromJson(ReadFile(kSystemFile))->CurrentDayIndex, 4);
+    EXPECT_NE(ReadFile("analytics/events.jsonl").find("\"event\":\"game_exit\""), std::string::npos);
 }
 
 TEST_F(GameCoreTest, LaterCopyDestroysItselfAndListenersStay) {
