@@ -111,10 +111,22 @@ void LogCorrupt(const std::string& key) {
     zv::Log::Error("Corrupt preference file for " + key);
 }
 
-// A stored bool array; nullopt (logged) when the value is not one. Throws when it is not Base64.
-std::optional<std::vector<bool>> DecodeBoolArray(const std::string& key, const std::string& value) {
+}  // namespace
+
+std::string PreferenceArrays::EncodeBoolArray(const std::vector<bool>& array) {
+    const auto count = static_cast<std::uint32_t>(array.size());
+    Bytes bytes(kBoolHeaderSize + (array.size() + 7) / 8, 0);
+    bytes[0] = kBoolArrayType;
+    for (size_t i = 0; i < 4; ++i) bytes[1 + i] = static_cast<std::uint8_t>(count >> (8 * i));
+    for (size_t k = 0; k < array.size(); ++k) {
+        if (array[k]) bytes[kBoolHeaderSize + k / 8] |= static_cast<std::uint8_t>(1u << (k % 8));
+    }
+    return EncodeBase64(bytes);
+}
+
+std::optional<std::vector<bool>> PreferenceArrays::DecodeBoolArray(const std::string& key, std::string_view value) {
     // A text array keeps its record before the "|": decoding only that part tells it apart.
-    const Bytes bytes = DecodeBase64(std::string_view(value).substr(0, value.find('|')));
+    const Bytes bytes = DecodeBase64(value.substr(0, value.find('|')));
     // The type comes first so that a short text array is named as such rather than as damage.
     if (!bytes.empty() && bytes[0] != kBoolArrayType) {
         zv::Log::Error(key + " is not a boolean array");
@@ -138,17 +150,53 @@ std::optional<std::vector<bool>> DecodeBoolArray(const std::string& key, const s
     return flags;
 }
 
-}  // namespace
+std::optional<std::string> PreferenceArrays::EncodeStringArray(const std::string& key,
+                                                               const std::vector<std::optional<std::string>>& array) {
+    Bytes record{kStringArrayType};
+    std::string entries;
+    for (const auto& entry : array) {
+        if (!entry) {
+            zv::Log::Error("Can't save null entries in the string array when setting " + key);
+            return std::nullopt;
+        }
+        const size_t length = Utf16Length(*entry);
+        if (length > kMaxEntryLength) {
+            zv::Log::Error("Strings cannot be longer than 255 characters when setting " + key);
+            return std::nullopt;
+        }
+        record.push_back(static_cast<std::uint8_t>(length));
+        entries += *entry;
+    }
+    return EncodeBase64(record) + "|" + entries;
+}
+
+std::vector<std::string> PreferenceArrays::DecodeStringArray(const std::string& key, std::string_view value) {
+    const size_t separator = value.find('|');
+    if (separator == std::string::npos || separator < kSeparatorMinPosition) {
+        LogCorrupt(key);
+        return {};
+    }
+    const Bytes record = DecodeBase64(value.substr(0, separator));
+    if (record.empty() || record[0] != kStringArrayType) {
+        zv::Log::Error(key + " is not a string array");
+        return {};
+    }
+    std::string_view rest = value.substr(separator + 1);
+    std::vector<std::string> entries;
+    for (size_t i = 1; i < record.size(); ++i) {
+        const size_t bytes = BytesOfUnits(rest, record[i]);
+        if (bytes == std::string_view::npos) {  // the lengths promise more text than is stored
+            LogCorrupt(key);
+            return {};
+        }
+        entries.emplace_back(rest.substr(0, bytes));
+        rest.remove_prefix(bytes);
+    }
+    return entries;
+}
 
 void PreferenceArrays::SetBoolArray(const std::string& key, const std::vector<bool>& array) {
-    const auto count = static_cast<std::uint32_t>(array.size());
-    Bytes bytes(kBoolHeaderSize + (array.size() + 7) / 8, 0);
-    bytes[0] = kBoolArrayType;
-    for (size_t i = 0; i < 4; ++i) bytes[1 + i] = static_cast<std::uint8_t>(count >> (8 * i));
-    for (size_t k = 0; k < array.size(); ++k) {
-        if (array[k]) bytes[kBoolHeaderSize + k / 8] |= static_cast<std::uint8_t>(1u << (k % 8));
-    }
-    zv::Prefs::SetString(key, EncodeBase64(bytes));
+    zv::Prefs::SetString(key, EncodeBoolArray(array));
 }
 
 std::vector<bool> PreferenceArrays::GetBoolArray(const std::string& key) {
@@ -168,22 +216,7 @@ std::optional<std::vector<bool>> PreferenceArrays::ReadBoolArray(const std::stri
 
 void PreferenceArrays::SetStringArray(const std::string& key,
                                       const std::vector<std::optional<std::string>>& array) {
-    Bytes record{kStringArrayType};
-    std::string entries;
-    for (const auto& entry : array) {
-        if (!entry) {
-            zv::Log::Error("Can't save null entries in the string array when setting " + key);
-            return;
-        }
-        const size_t length = Utf16Length(*entry);
-        if (length > kMaxEntryLength) {
-            zv::Log::Error("Strings cannot be longer than 255 characters when setting " + key);
-            return;
-        }
-        record.push_back(static_cast<std::uint8_t>(length));
-        entries += *entry;
-    }
-    zv::Prefs::SetString(key, EncodeBase64(record) + "|" + entries);
+    if (const std::optional<std::string> value = EncodeStringArray(key, array)) zv::Prefs::SetString(key, *value);
 }
 
 void PreferenceArrays::SetStringArray(const std::string& key, const std::vector<std::string>& array) {
@@ -192,27 +225,5 @@ void PreferenceArrays::SetStringArray(const std::string& key, const std::vector<
 
 std::vector<std::string> PreferenceArrays::GetStringArray(const std::string& key) {
     if (!zv::Prefs::HasKey(key)) return {};
-    const std::string value = zv::Prefs::GetString(key);
-    const size_t separator = value.find('|');
-    if (separator == std::string::npos || separator < kSeparatorMinPosition) {
-        LogCorrupt(key);
-        return {};
-    }
-    const Bytes record = DecodeBase64(std::string_view(value).substr(0, separator));
-    if (record.empty() || record[0] != kStringArrayType) {
-        zv::Log::Error(key + " is not a string array");
-        return {};
-    }
-    std::string_view rest = std::string_view(value).substr(separator + 1);
-    std::vector<std::string> entries;
-    for (size_t i = 1; i < record.size(); ++i) {
-        const size_t bytes = BytesOfUnits(rest, record[i]);
-        if (bytes == std::string_view::npos) {  // the lengths promise more text than is stored
-            LogCorrupt(key);
-            return {};
-        }
-        entries.emplace_back(rest.substr(0, bytes));
-        rest.remove_prefix(bytes);
-    }
-    return entries;
+    return DecodeStringArray(key, zv::Prefs::GetString(key));
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Packs a bool array or a text array into one preference-store text value and back.
@@ -21,6 +22,15 @@ public:
     static void SetStringArray(const std::string& key, const std::vector<std::optional<std::string>>& array);
     static void SetStringArray(const std::string& key, const std::vector<std::string>& array);
     static std::vector<std::string> GetStringArray(const std::string& key);
+
+    // The stored forms themselves, for the store-backed operations above and for tests. `key`
+    // only names the value in log lines. The decoders throw std::invalid_argument for text that is
+    // not Base64; EncodeStringArray gives nullopt (logged) where SetStringArray stores nothing.
+    static std::string EncodeBoolArray(const std::vector<bool>& array);
+    static std::optional<std::vector<bool>> DecodeBoolArray(const std::string& key, std::string_view value);
+    static std::optional<std::string> EncodeStringArray(const std::string& key,
+                                                        const std::vector<std::optional<std::string>>& array);
+    static std::vector<std::string> DecodeStringArray(const std::string& key, std::string_view value);
 
     static constexpr size_t kMaxEntryLength = 255;
 };

@@ -42,6 +42,8 @@ struct SaveUserData {
     // state and the shop flag take their known values, and a current brawler outside the catalogue
     // (slots 0 to brawlersCount - 1, custom brawlers -1 to -10) becomes the starting brawler.
     void Repair(std::int32_t brawlersCount, std::vector<std::string>& problems);
+
+    bool operator==(const SaveUserData&) const = default;
 };
 
 }  // namespace Assets::Scripts::Services
