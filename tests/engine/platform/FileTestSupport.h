@@ -12,6 +12,18 @@
 
 namespace zv::test {
 
+// Sets or clears the immutable flag of a file or folder (root only, where the file system has it).
+inline bool SetImmutable(const std::filesystem::path& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
 // A small file, with its folders.
 inline void Touch(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
@@ -48,16 +60,7 @@ public:
     bool locked() const { return locked_; }
 
 private:
-    bool SetImmutable(bool on) const {
-        const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
-    }
+    bool SetImmutable(bool on) const { return test::SetImmutable(file_, on); }
     bool MakeFolderReadOnly(bool on) const {
         using std::filesystem::perms;
         std::error_code ec;
@@ -107,14 +110,7 @@ private:
             std::filesystem::permissions(path, on ? readOnly : writable, ec);
             return !ec;
         }
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
+        return SetImmutable(path, on);
     }
 
     std::filesystem::path folder_;

@@ -47,17 +47,23 @@ TEST(ImageCodec, SavePngWritesAFileThatDecodes) {
     EXPECT_EQ(decoded.texture->Pixels(), original->Pixels());
 }
 
-TEST(ImageCodec, JpegDecodesThroughTheJpegLoader) {
-    // An opaque mid-grey picture written by SDL_image's own JPEG encoder.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
+// An opaque mid-grey picture written by SDL_image's own JPEG encoder; empty when it fails.
+std::vector<std::uint8_t> GreyJpeg(int w, int h) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return {};
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 128, 128, 128, 255));
     std::vector<std::uint8_t> jpeg(64 * 1024);
     SDL_RWops* rw = SDL_RWFromMem(jpeg.data(), static_cast<int>(jpeg.size()));
-    ASSERT_EQ(IMG_SaveJPG_RW(surface, rw, 0, 90), 0) << IMG_GetError();
-    jpeg.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    const bool saved = IMG_SaveJPG_RW(surface, rw, 0, 90) == 0;
+    jpeg.resize(saved ? static_cast<size_t>(SDL_RWtell(rw)) : 0);
     SDL_RWclose(rw);
     SDL_FreeSurface(surface);
+    return jpeg;
+}
+
+TEST(ImageCodec, JpegDecodesThroughTheJpegLoader) {
+    const std::vector<std::uint8_t> jpeg = GreyJpeg(24, 16);
+    ASSERT_FALSE(jpeg.empty()) << IMG_GetError();
 
     const ImageDecodeResult decoded = ImageCodec::Decode(jpeg);
     ASSERT_TRUE(decoded.ok()) << decoded.error;
@@ -140,13 +146,8 @@ TEST(ImageCodec, StructureIsCheckedBeforeAnyDecoderRuns) {
     std::vector<std::uint8_t> png = ImageCodec::EncodePng(*Pattern(8, 8));
     std::vector<std::uint8_t> pngNoEnd(png.begin(), png.end() - 12);
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
-    std::vector<std::uint8_t> jpeg(64 * 1024);
-    SDL_RWops* rw = SDL_RWFromMem(jpeg.data(), static_cast<int>(jpeg.size()));
-    ASSERT_EQ(IMG_SaveJPG_RW(surface, rw, 0, 90), 0) << IMG_GetError();
-    jpeg.resize(static_cast<size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(surface);
+    const std::vector<std::uint8_t> jpeg = GreyJpeg(32, 32);
+    ASSERT_FALSE(jpeg.empty()) << IMG_GetError();
     std::vector<std::uint8_t> halfJpeg(jpeg.begin(),
                                        jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
     const auto longSegment = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x7F, 0xFF, 0x00, 0x00});

@@ -47,14 +47,15 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 std::string Utf16(const std::string& utf8, bool littleEndian, bool mark) {
     std::string out = mark ? (littleEndian ? "\xFF\xFE" : "\xFE\xFF") : "";
+    auto at = [&utf8](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
     for (size_t i = 0; i < utf8.size();) {  // the fixture's text has no letters beyond U+FFFF
-        const auto b = static_cast<unsigned char>(utf8[i]);
+        const char32_t b = at(i);
         char32_t c = b;
         size_t n = 1;
         if (b >= 0xE0) {
-            c = (b & 0x0F) << 12 | (utf8[i + 1] & 0x3F) << 6 | (utf8[i + 2] & 0x3F), n = 3;
+            c = (b & 0x0F) << 12 | (at(i + 1) & 0x3F) << 6 | (at(i + 2) & 0x3F), n = 3;
         } else if (b >= 0xC0) {
-            c = (b & 0x1F) << 6 | (utf8[i + 1] & 0x3F), n = 2;
+            c = (b & 0x1F) << 6 | (at(i + 1) & 0x3F), n = 2;
         }
         const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
         out += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
