@@ -68,11 +68,11 @@ struct VectorStream {
 
 ImageDecodeResult ImageCodec::Decode(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
     std::string error;
-    const std::optional<PictureInfo> info = PictureStructure::Check(bytes, maxPixels, error);
+    const std::optional<ImageHeader> info = PictureStructure::Check(bytes, maxPixels, error);
     if (!info) return {nullptr, error};
     if (info->width > INT_MAX || info->height > INT_MAX || bytes.size() > static_cast<size_t>(INT_MAX))
         return {nullptr, "Picture too large"};
-    const bool png = info->format == PictureFormat::Png;
+    const bool png = info->format == ImageFormat::Png;
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return {nullptr, SDL_GetError()};
@@ -84,6 +84,14 @@ ImageDecodeResult ImageCodec::Decode(std::span<const std::uint8_t> bytes, std::i
     result.texture = ToTexture(surface, result.error);
     SDL_FreeSurface(surface);
     return result;
+}
+
+std::optional<ImageFormat> ImageCodec::FormatOf(std::span<const std::uint8_t> bytes) {
+    return PictureStructure::FormatOf(bytes);
+}
+
+std::optional<ImageHeader> ImageCodec::ReadHeader(std::span<const std::uint8_t> bytes) {
+    return PictureStructure::ReadHeader(bytes);
 }
 
 std::vector<std::uint8_t> ImageCodec::EncodePng(const Texture& texture) {

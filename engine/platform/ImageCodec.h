@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/platform/PictureStructure.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +34,12 @@ public:
     // the end), or the decoder's own text.
     static ImageDecodeResult Decode(std::span<const std::uint8_t> bytes,
                                     std::int64_t maxPixels = kDefaultMaxPixels);
+
+    // The format by its signature; nullopt for bytes that are neither PNG nor JPEG.
+    static std::optional<ImageFormat> FormatOf(std::span<const std::uint8_t> bytes);
+    // The size the header claims (callers may refuse it before decoding); nullopt when the bytes
+    // are not a PNG or JPEG or their header cannot be read.
+    static std::optional<ImageHeader> ReadHeader(std::span<const std::uint8_t> bytes);
 
     // Throws std::runtime_error with SDL_image's reason.
     static std::vector<std::uint8_t> EncodePng(const Texture& texture);

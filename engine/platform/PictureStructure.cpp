@@ -34,15 +34,16 @@ std::nullopt_t Damaged(std::string& error, std::string_view what, std::size_t at
     return Refuse(error, fmt::format("Damaged picture: {} at byte {}", what, at));
 }
 
-bool TooLarge(const PictureInfo& info, std::int64_t maxPixels, std::string& error) {
+bool TooLarge(const ImageHeader& info, std::int64_t maxPixels, std::string& error) {
     const std::uint64_t pixels = std::uint64_t{info.width} * std::uint64_t{info.height};
     if (maxPixels >= 0 && pixels <= static_cast<std::uint64_t>(maxPixels)) return false;
     error = fmt::format("Picture too large: {}x{} pixels (at most {})", info.width, info.height, maxPixels);
     return true;
 }
 
-std::optional<PictureInfo> CheckPng(Bytes b, std::int64_t maxPixels, std::string& error) {
-    std::optional<PictureInfo> info;
+// Reads up to IHDR only when `headerOnly`, else the whole chain.
+std::optional<ImageHeader> CheckPng(Bytes b, std::int64_t maxPixels, bool headerOnly, std::string& error) {
+    std::optional<ImageHeader> info;
     std::size_t at = sizeof kPngSignature;
     for (;;) {
         if (b.size() - at < kPngChunkOverhead) {
@@ -56,10 +57,11 @@ std::optional<PictureInfo> CheckPng(Bytes b, std::int64_t maxPixels, std::string
             if (length != kIhdrLength || std::memcmp(type, "IHDR", 4) != 0 ||
                 b.size() - at < kPngChunkOverhead + kIhdrLength)
                 return Refuse(error, "Unreadable picture header");
-            info = PictureInfo{PictureFormat::Png, Be32(type + 4), Be32(type + 8)};
+            info = ImageHeader{ImageFormat::Png, Be32(type + 4), Be32(type + 8)};
             if (info->width == 0 || info->height == 0 || info->width > kPngMaxLength ||
                 info->height > kPngMaxLength)
                 return Refuse(error, "Unreadable picture header");
+            if (headerOnly) return info;
             if (TooLarge(*info, maxPixels, error)) return std::nullopt;
         }
         if (length > kPngMaxLength || !IsLetter(type[0]) || !IsLetter(type[1]) || !IsLetter(type[2]) ||
@@ -92,8 +94,9 @@ std::size_t SkipScanData(Bytes b, std::size_t at) {
     return b.size();
 }
 
-std::optional<PictureInfo> CheckJpeg(Bytes b, std::int64_t maxPixels, std::string& error) {
-    std::optional<PictureInfo> info;
+// Reads up to the frame header only when `headerOnly`, else to the end of the image.
+std::optional<ImageHeader> CheckJpeg(Bytes b, std::int64_t maxPixels, bool headerOnly, std::string& error) {
+    std::optional<ImageHeader> info;
     bool scanned = false;
     std::size_t at = 2;  // after SOI
     while (at < b.size()) {
@@ -116,9 +119,10 @@ std::optional<PictureInfo> CheckJpeg(Bytes b, std::int64_t maxPixels, std::strin
         if (IsStartOfFrame(marker)) {
             if (info) return Damaged(error, "a second frame header", segment);
             if (length < 8 || b.size() - at < 7) return Refuse(error, "Unreadable picture header");
-            info = PictureInfo{PictureFormat::Jpeg, Be16(b.data() + at + 5), Be16(b.data() + at + 3)};
+            info = ImageHeader{ImageFormat::Jpeg, Be16(b.data() + at + 5), Be16(b.data() + at + 3)};
             // A height of 0 would come later in a DNL segment, which the decoder does not support.
             if (info->width == 0 || info->height == 0) return Refuse(error, "Unreadable picture header");
+            if (headerOnly) return info;
             if (TooLarge(*info, maxPixels, error)) return std::nullopt;
             const std::uint32_t components = b.size() - at > 7 ? b[at + 7] : 0;
             if (components == 0 || length != 8 + 3 * components)
@@ -138,13 +142,28 @@ std::optional<PictureInfo> CheckJpeg(Bytes b, std::int64_t maxPixels, std::strin
 
 }  // namespace
 
-std::optional<PictureInfo> PictureStructure::Check(Bytes bytes, std::int64_t maxPixels, std::string& error) {
+std::optional<ImageFormat> PictureStructure::FormatOf(Bytes bytes) {
     if (bytes.size() >= sizeof kPngSignature &&
         std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0)
-        return CheckPng(bytes, maxPixels, error);
+        return ImageFormat::Png;
     if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
-        return CheckJpeg(bytes, maxPixels, error);
-    return Refuse(error, "Unsupported image format");
+        return ImageFormat::Jpeg;
+    return std::nullopt;
+}
+
+std::optional<ImageHeader> PictureStructure::Check(Bytes bytes, std::int64_t maxPixels, std::string& error) {
+    const std::optional<ImageFormat> format = FormatOf(bytes);
+    if (!format) return Refuse(error, "Unsupported image format");
+    return *format == ImageFormat::Png ? CheckPng(bytes, maxPixels, false, error)
+                                       : CheckJpeg(bytes, maxPixels, false, error);
+}
+
+std::optional<ImageHeader> PictureStructure::ReadHeader(Bytes bytes) {
+    const std::optional<ImageFormat> format = FormatOf(bytes);
+    std::string ignored;
+    if (!format) return std::nullopt;
+    return *format == ImageFormat::Png ? CheckPng(bytes, 0, true, ignored)
+                                       : CheckJpeg(bytes, 0, true, ignored);
 }
 
 }  // namespace zv

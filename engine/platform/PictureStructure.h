@@ -7,10 +7,11 @@
 
 namespace zv {
 
-enum class PictureFormat { Png, Jpeg };
+enum class ImageFormat { Png, Jpeg };
 
-struct PictureInfo {
-    PictureFormat format;
+// What a picture's header claims, read without decoding anything.
+struct ImageHeader {
+    ImageFormat format;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
 };
@@ -24,8 +25,14 @@ class PictureStructure {
 public:
     // The format and size; nullopt with the reason in `error` ("Unsupported image format",
     // "Unreadable picture header", "Picture too large: …", "Damaged picture: …").
-    static std::optional<PictureInfo> Check(std::span<const std::uint8_t> bytes, std::int64_t maxPixels,
+    static std::optional<ImageHeader> Check(std::span<const std::uint8_t> bytes, std::int64_t maxPixels,
                                             std::string& error);
+
+    // The format by its signature alone.
+    static std::optional<ImageFormat> FormatOf(std::span<const std::uint8_t> bytes);
+    // The size the header claims, read up to the PNG's IHDR or the JPEG's frame header only (so a
+    // caller can refuse it early); nullopt when that much cannot be read.
+    static std::optional<ImageHeader> ReadHeader(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/PreferenceArrays.h"
+#include "game/patterns/KeepFirstAwake.h"
 
 #include <algorithm>
 #include <utility>
@@ -64,13 +65,8 @@ std::vector<bool> FittedFlags(const std::vector<bool>& from, std::int32_t count)
 // ---- lifecycle ----
 
 void DataService::Awake() {
-    if (instance_) {
-        Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(instance_, *this)) return;
     _saveFile = SaveFile(zv::Paths::PersistentDataPath() / SaveFileName);
-    DontDestroyOnLoad(gameObject());
 }
 
 void DataService::Start() {

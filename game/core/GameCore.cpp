@@ -5,17 +5,13 @@
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/SaveSystem.h"
+#include "game/patterns/KeepFirstAwake.h"
 
 #include <fmt/format.h>
 
 void GameCore::Awake() {
-    if (instance_) {
-        Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(instance_, *this)) return;
     LoadGameData().Forget();
-    DontDestroyOnLoad(gameObject());
 }
 
 void GameCore::OnApplicationPause(bool paused) {
