@@ -17,11 +17,9 @@ struct Loop {
     zv::FramePacer pacer;  // measures only: the animation frames set the pace
 };
 
-// What the frames cost the page's main thread, for the figures of the browser tests.
-struct FrameCost {
-    double lastMs = 0;
-    double averageMs = 0;  // over about the last second (an exponential average)
-} cost;
+// What a frame costs the page's main thread in milliseconds, averaged over about the last second
+// (exponentially), for the figures of the browser tests.
+double frameCostMs = 0;
 
 EM_JS(void, zv_focus_text_box, (int focus), { Module.zvTextBox(focus !== 0); });
 
@@ -41,8 +39,7 @@ void OnAnimationFrame(void* arg) {
     FollowTextFocus();
     const double start = emscripten_get_now();
     const bool more = loop->frame(loop->pacer.BeginFrame());
-    cost.lastMs = emscripten_get_now() - start;
-    cost.averageMs += (cost.lastMs - cost.averageMs) / 60.0;
+    frameCostMs += (emscripten_get_now() - start - frameCostMs) / 60.0;
     if (more) return;
     emscripten_cancel_main_loop();
     loop->done();
@@ -66,7 +63,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zv_page_text(const char* utf8) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double zv_probe_frame_ms() {
-    return cost.averageMs;
+    return frameCostMs;
 }
 
 int RunFrameLoop(std::function<bool(double)> frame, std::function<int()> done) {
