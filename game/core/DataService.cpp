@@ -164,6 +164,10 @@ void DataService::RequestSave() {
     SaveIfNeededAsync().Forget();
 }
 
+void DataService::SaveNow() {
+    RequestSave();
+}
+
 zv::Task<> DataService::SaveIfNeededAsync() {
     if (!_isLoaded || !_isDirty) co_return;
     if (_isSaving) {

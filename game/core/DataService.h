@@ -70,6 +70,8 @@ public:
     void SetNickname(std::string nickname);
     void SetAuthorization(std::int32_t id);
     void MarkDirty();
+    // Starts writing a changed profile to its file now: a grant is saved at once.
+    void SaveNow();
 
     // A copy of the profile as the save file holds it (taken on the main thread before a write).
     SaveUserData CreateSaveData() const;
