@@ -10,6 +10,7 @@
 #include "game/scenes/BootScene.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/LoadScene.h"
+#include "game/scenes/MiniGameScenes.h"
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/StartupScene.h"
 
@@ -22,6 +23,7 @@ void RegisterGameScenes(zv::SceneManager& scenes) {
     scenes.Register("SampleScene", BuildSampleScene);
     scenes.Register("Gallery", BuildGalleryScene);
     scenes.Register("GalleryArt", BuildArtGalleryScene);
+    RegisterMiniGameScenes(scenes);
 }
 
 void StartGameServices() {
