@@ -279,6 +279,8 @@ void DeathMenuController::ForceGameOver() {
         gameOver();
         return;
     }
+    // Without a game to ask, the play is lost (for pong too: the computer has won).
+    if (IsPong()) IsGameOver = true;
     SetShown(_miniGameCanvasScore, false);
     EndPlay();
 }
