@@ -40,6 +40,13 @@ TEST_F(FrameTest, EveryGameSceneOpensWithItsTuneAndShowsItsHelpOnTheFirstVisitOn
     }
 }
 
+TEST_F(FrameTest, TheMainMenusMusicSwitchSilencesTheGamesToo) {
+    zv::Prefs::SetString("Music", "False");
+    EXPECT_TRUE(Open(MiniGameType::ZorbPong)._backgroundMusicAudioSource->mute());
+    zv::Prefs::SetString("Music", "True");
+    EXPECT_FALSE(Open(MiniGameType::ZorbPong)._backgroundMusicAudioSource->mute());
+}
+
 TEST_F(FrameTest, TheHelpStartsThePlayAndPauseStopsTimeAndMusicUntilResumed) {
     Open(MiniGameType::ZorbRun, false);
     ASSERT_TRUE(Tap("CloseInfoMenu"));

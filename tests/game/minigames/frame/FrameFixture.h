@@ -49,6 +49,7 @@ class FakeAds : public Src::Advertising::IAdsAdapter {
 public:
     bool ready = true;
     int rewardedShown = 0;
+    int interstitialsShown = 0;
     AdsCallback success, close;
 
     bool IsSupportAndReady(AdsType type) override { return ready || type == AdsType::Interstitial; }
@@ -59,6 +60,7 @@ public:
         close = std::move(c);
     }
     void ShowInterstitial(AdsCallback callback, const std::string&) override {
+        ++interstitialsShown;
         if (callback) callback();
     }
     // The advertisement was watched to the end, then closed.

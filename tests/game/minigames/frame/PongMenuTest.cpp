@@ -62,5 +62,13 @@ TEST_F(PongMenuTest, AfterAMultiplicationLaterSetsGoStraightToTheResultPanel) {
     EXPECT_FALSE(Shown("_legacyDeathMenuContinueButton"));
 }
 
+TEST_F(PongMenuTest, EveryFifthEndOfAPlayShowsAnInterstitial) {
+    for (int set = 1; set <= 5; ++set) {
+        EndSet(false);
+        EXPECT_EQ(ads->interstitialsShown, set == 5 ? 1 : 0) << set;
+        menu->ContinuePlay();
+    }
+}
+
 }  // namespace
 }  // namespace frame_test
