@@ -143,6 +143,7 @@ private:
 
     // Rewards.
     bool CanMultiply(const char* operation) const;
+    void BeginMultiplying(const char* operation, void (DeathMenuController::*then)());
     void TakeMultiplier(const char* operation);
     void RequestRewardedAdvertisement();
     void OnRewardEarned();

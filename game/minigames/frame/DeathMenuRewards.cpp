@@ -35,12 +35,17 @@ void DeathMenuController::TakeMultiplier(const char* operation) {
     }
 }
 
-void DeathMenuController::ShowReward() {
-    if (!CanMultiply("ShowReward")) return;
+// Both ways to multiply: the value under the pointer now, the rest a moment later.
+void DeathMenuController::BeginMultiplying(const char* operation, void (DeathMenuController::*then)()) {
+    if (!CanMultiply(operation)) return;
     PlayClick();
-    TakeMultiplier("ShowReward");
+    TakeMultiplier(operation);
     _isRewardPending = true;
-    Invoke([this] { RequestRewardedAdvertisement(); }, kRewardDelaySeconds);
+    Invoke([this, then] { (this->*then)(); }, kRewardDelaySeconds);
+}
+
+void DeathMenuController::ShowReward() {
+    BeginMultiplying("ShowReward", &DeathMenuController::RequestRewardedAdvertisement);
 }
 
 // The advertisement may answer after this scene has gone, or after the player has already left
@@ -73,11 +78,7 @@ void DeathMenuController::OnRewardEarned() {
 }
 
 void DeathMenuController::UseTicketReward() {
-    if (!CanMultiply("UseTicketReward")) return;
-    PlayClick();
-    TakeMultiplier("UseTicketReward");
-    _isRewardPending = true;
-    Invoke([this] { ApplyTicket(); }, kRewardDelaySeconds);
+    BeginMultiplying("UseTicketReward", &DeathMenuController::ApplyTicket);
 }
 
 void DeathMenuController::ApplyTicket() {
