@@ -6,7 +6,7 @@
 #include "game/art/Palette.h"
 #include "game/art/SoundKit.h"
 #include "game/minigames/frame/DeathMenuController.h"
-#include "game/minigames/frame/MiniGameFacts.h"
+#include "game/minigames/MiniGameInfo.h"
 #include "game/scenes/MiniGameFrameParts.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 using Assets::Scripts::Games::DeathMenuController;
-using Assets::Scripts::Games::FactsOf;
 using Assets::Scripts::Games::MiniGameType;
 
 // The music field of each game, by MiniGameType. Only the scene's own tune is made.
@@ -39,7 +38,7 @@ DeathMenuController* MakeDeathMenu(MiniGameType type) {
     zv::AudioSource* click = Source(object, sounds.Clip(art::Sound::UiClick));
     auto* menu = object->AddComponent<DeathMenuController>();
     menu->_miniGameType = type;
-    menu->*kMusicFields[static_cast<size_t>(type)] = sounds.GameTune(FactsOf(type).menuIndex);
+    menu->*kMusicFields[static_cast<size_t>(type)] = sounds.GameTune(minigames::MenuIndexOf(type));
     menu->_backgroundMusicAudioSource = music;
     menu->_audioSourceClick = click;
     return menu;

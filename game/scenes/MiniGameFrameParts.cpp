@@ -10,6 +10,7 @@
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 #include "game/minigames/frame/DeathMenuController.h"
+#include "game/minigames/MiniGameInfo.h"
 #include "game/minigames/frame/DeathMenuPause.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
@@ -28,25 +29,24 @@ constexpr float kPauseButtonSize = 130.0f;
 constexpr float kButtonHeight = 150.0f;
 constexpr float kRowHeight = 120.0f;  // a control of the help panel
 
-// What the help panel says of a game: its name, its goal, and its controls as key and action.
+// What the help panel says of a game besides its name: its goal, and its controls as key and
+// action.
 struct Help {
-    const char* title;
     const char* goal;
     std::array<std::array<const char*, 2>, 3> controls;  // an empty key ends the list
 };
 
 // By MiniGameType.
 constexpr std::array<Help, 5> kHelp{{
-    {"Зорб Джамп",
-     "Прыгай с платформы на платформу всё выше. Пружины подбрасывают, враги сбивают, а упасть вниз — конец игры.",
+    {"Прыгай с платформы на платформу всё выше. Пружины подбрасывают, враги сбивают, а упасть вниз — конец игры.",
      {{{"← → или A D", "влево и вправо"}, {"Наклон телефона", "то же самое на телефоне"}, {"", ""}}}},
-    {"Зорб Ран", "Беги по дороге, перепрыгивай машины и собирай монеты и кристаллы.",
+    {"Беги по дороге, перепрыгивай машины и собирай монеты и кристаллы.",
      {{{"Пробел, ↑ или клик", "прыжок"}, {"Ещё раз в воздухе", "второй прыжок"}, {"", ""}}}},
-    {"Зорб Мэн", "Собирай точки в лабиринте и не попадайся призракам. Большая точка делает их съедобными.",
+    {"Собирай точки в лабиринте и не попадайся призракам. Большая точка делает их съедобными.",
      {{{"Стрелки или WASD", "поворот"}, {"Свайп мышью или пальцем", "тоже поворот"}, {"", ""}}}},
-    {"Зорб Понг", "Отбивай мяч ракеткой и обыграй соперника: десять очков — и партия твоя.",
+    {"Отбивай мяч ракеткой и обыграй соперника: десять очков — и партия твоя.",
      {{{"Мышь или палец", "тяни ракетку"}, {"W S или ↑ ↓", "ракетка вверх и вниз"}, {"", ""}}}},
-    {"Вимо Бёрд", "Лети между трубами и не задевай их. Каждая пройденная пара — очко.",
+    {"Лети между трубами и не задевай их. Каждая пройденная пара — очко.",
      {{{"Пробел или клик", "взмах крыльями"}, {"", ""}, {"", ""}}}},
 }};
 
@@ -89,7 +89,8 @@ void BuildPauseButton(const widgets::ScreenContext& c, zv::Transform* canvas, De
 zv::Button* BuildInfoPanel(const widgets::ScreenContext& c, zv::Transform* canvas, DeathMenuController& menu,
                            MiniGameType type) {
     const Help& help = kHelp[static_cast<size_t>(type)];
-    const Dialog d = MakeDialog(c, canvas, ZV_FIELD(menu, _infoPanel), help.title, {960.0f, 1240.0f});
+    const Dialog d =
+        MakeDialog(c, canvas, ZV_FIELD(menu, _infoPanel), minigames::MiniGameOf(type).title, {960.0f, 1240.0f});
     const float width = d.size.x - 2 * 60.0f;
     zv::Text* goal = widgets::Paragraph(c, d.card, "Goal", help.goal, 42, Palette::Cream);
     TopLeft(goal->gameObject(), 60.0f, 170.0f, {width, 260.0f});

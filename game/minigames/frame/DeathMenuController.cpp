@@ -15,7 +15,7 @@
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/DataService.h"
-#include "game/minigames/frame/MiniGameFacts.h"
+#include "game/minigames/MiniGameInfo.h"
 
 #include <algorithm>
 #include <limits>
@@ -71,7 +71,7 @@ void DeathMenuController::Awake() {
 }
 
 void DeathMenuController::StartMusic() {
-    _miniGameScore = FactsOf(_miniGameType).scoreKey;
+    _miniGameScore = game::minigames::MiniGameOf(_miniGameType).scoreKey;
     std::shared_ptr<zv::AudioClip> clip;
     switch (_miniGameType) {
         case MiniGameType::ZorbJump: clip = _zorbJumpMusic; break;
@@ -91,7 +91,7 @@ void DeathMenuController::StartMusic() {
 // The same for every game: the first visit shows the help with time stopped; later visits play
 // at once.
 void DeathMenuController::ApplyFirstPlayRule() {
-    const char* key = FactsOf(_miniGameType).firstPlayKey;
+    const char* key = game::minigames::MiniGameOf(_miniGameType).firstPlayKey;
     _isFirstPlay = zv::Prefs::GetInt(key) != 1;
     if (_isFirstPlay) zv::Prefs::SetInt(key, 1);
     zv::Time::SetTimeScale(_isFirstPlay ? 0.0f : 1.0f);
@@ -246,7 +246,7 @@ void DeathMenuController::EndPlay(bool isSetWon) {
     }
     _isPlayOver = true;
     ToggleDeathMenu();
-    const std::string prefix = FactsOf(_miniGameType).prefix;
+    const std::string prefix = game::minigames::MiniGameOf(_miniGameType).analyticsPrefix;
     if (isSetWon) {
         SendEvent(Events::kZorbpongWin);
     } else {

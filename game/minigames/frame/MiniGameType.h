@@ -4,8 +4,8 @@
 
 namespace Assets::Scripts::Games {
 
-// Which mini-game a scene is, as its death menu is told. The order differs from the main menu's
-// choice index for the last two (menu 3 is the bird game, type 3 is pong).
+// Which mini-game a scene is. The order is not the main menu's: menu index 3 is the bird game,
+// type 3 the pong game (MiniGameInfo maps one to the other).
 enum class MiniGameType : std::int32_t {
     ZorbJump = 0,
     ZorbRun = 1,

@@ -13,23 +13,23 @@ class GameFrame : public zv::Component {};
 
 TEST_F(FrameTest, EveryGameSceneOpensWithItsTuneAndShowsItsHelpOnTheFirstVisitOnly) {
     for (MiniGameType type : kAllGames) {
-        SCOPED_TRACE(FactsOf(type).scene);
+        SCOPED_TRACE(MiniGameOf(type).scene);
         DeathMenuController& first = Open(type, false);
-        EXPECT_EQ(ActiveScene(), FactsOf(type).scene);
+        EXPECT_EQ(ActiveScene(), MiniGameOf(type).scene);
         EXPECT_EQ(first._miniGameType, type);
-        EXPECT_EQ(first.MiniGameScoreKey(), FactsOf(type).scoreKey);
+        EXPECT_EQ(first.MiniGameScoreKey(), MiniGameOf(type).scoreKey);
         const zv::AudioSource* music = first._backgroundMusicAudioSource.Get();
         ASSERT_NE(music, nullptr);
-        EXPECT_EQ(music->clip(), game::art::SoundKit::Shared().GameTune(FactsOf(type).menuIndex));
+        EXPECT_EQ(music->clip(), game::art::SoundKit::Shared().GameTune(MenuIndexOf(type)));
         EXPECT_TRUE(music->isPlaying());
         EXPECT_TRUE(first.IsFirstPlay());
         EXPECT_TRUE(Shown("_infoPanel"));
         EXPECT_FALSE(Shown("_pauseButton"));
         EXPECT_FALSE(Shown("_miniGameCanvasScore"));
         EXPECT_EQ(Time::timeScale(), 0.0f);
-        EXPECT_EQ(zv::Prefs::GetInt(FactsOf(type).firstPlayKey), 1);
+        EXPECT_EQ(zv::Prefs::GetInt(MiniGameOf(type).firstPlayKey), 1);
 
-        engine.Scenes().LoadNow(FactsOf(type).scene);  // the next visit
+        engine.Scenes().LoadNow(MiniGameOf(type).scene);  // the next visit
         engine.RunFrames(1);
         menu = zv::GameObject::Find("DeathMenuController")->GetComponent<DeathMenuController>();
         EXPECT_FALSE(menu->IsFirstPlay());
@@ -84,10 +84,10 @@ TEST_F(FrameTest, KeysPressTheButtonsTheyStandForAndGoingToTheBackgroundPauses) 
 
 TEST_F(FrameTest, AGameOverOpensTheRewardPanelAndReportsThePlayOnce) {
     for (MiniGameType type : {MiniGameType::ZorbJump, MiniGameType::ZorbMan}) {
-        SCOPED_TRACE(FactsOf(type).scene);
+        SCOPED_TRACE(MiniGameOf(type).scene);
         Open(type);
-        zv::Prefs::SetInt(FactsOf(type).scoreKey, 42);
-        const std::string prefix = FactsOf(type).prefix;
+        zv::Prefs::SetInt(MiniGameOf(type).scoreKey, 42);
+        const std::string prefix = MiniGameOf(type).analyticsPrefix;
         const long lost = Sent(prefix + "lose");
         GameOver(3, 7);
         EXPECT_TRUE(Shown("_deathMenuReward"));

@@ -18,8 +18,8 @@
 #include "game/core/DataService.h"
 #include "game/core/SceneTransitionManager.h"
 #include "game/minigames/frame/DeathMenuController.h"
-#include "game/minigames/frame/MiniGameFacts.h"
-#include "game/scenes/MiniGameScenes.h"
+#include "game/minigames/MiniGameInfo.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/support/Fingers.h"
 
@@ -34,8 +34,9 @@
 namespace frame_test {
 
 using Assets::Scripts::Games::DeathMenuController;
-using Assets::Scripts::Games::FactsOf;
 using Assets::Scripts::Games::MiniGameType;
+using game::minigames::MenuIndexOf;
+using game::minigames::MiniGameOf;
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
 using Src::Advertising::AdsCallback;
@@ -77,8 +78,8 @@ protected:
     FrameTest() {
         engine.System<zv::AudioSystem>();
         engine.System<zv::UISystem>();
-        engine.Scenes().Register("SampleScene", [](zv::Scene&) {});
-        game::RegisterMiniGameScenes(engine.Scenes());
+        game::RegisterGameScenes(engine.Scenes());
+        engine.Scenes().Register("SampleScene", [](zv::Scene&) {});  // home, without the menu's weight
         auto adapter = std::make_unique<FakeAds>();
         ads = adapter.get();
         std::vector<std::unique_ptr<Src::Advertising::IAdsAdapter>> adapters;
@@ -94,8 +95,8 @@ protected:
 
     // Opens a game's scene; a game seen before opens without its help.
     DeathMenuController& Open(MiniGameType type, bool seenBefore = true) {
-        zv::Prefs::SetInt(FactsOf(type).firstPlayKey, seenBefore ? 1 : 0);
-        engine.Scenes().LoadNow(FactsOf(type).scene);
+        zv::Prefs::SetInt(MiniGameOf(type).firstPlayKey, seenBefore ? 1 : 0);
+        engine.Scenes().LoadNow(MiniGameOf(type).scene);
         engine.RunFrames(1);
         menu = zv::GameObject::Find("DeathMenuController")->GetComponent<DeathMenuController>();
         return *menu;
