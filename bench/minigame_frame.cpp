@@ -27,8 +27,9 @@ namespace {
 using Assets::Scripts::Services::DataService;
 
 struct TempFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("zv_bench_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("zv_bench_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     TempFolder() { std::filesystem::create_directories(path); }
     ~TempFolder() { std::filesystem::remove_all(path); }
     static inline int counter = 0;
@@ -41,7 +42,8 @@ struct Game {
         engine.AddSystem<zv::UISystem>();
         engine.System<zv::AudioSystem>();
         game::RegisterGameScenes(engine.Scenes());
-        zv::GameObject::Create("AnalyticsService")->AddComponent<Assets::Scripts::Services::AnalyticsService>();
+        zv::GameObject::Create("AnalyticsService")
+            ->AddComponent<Assets::Scripts::Services::AnalyticsService>();
         zv::GameObject::Create("SceneTransitionManager")->AddComponent<SceneTransitionManager>();
         auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
         data->_brawlersCount = 20;
@@ -63,7 +65,8 @@ void BM_FrameSceneLoad(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         game.Open();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 BENCHMARK(BM_FrameSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -35,8 +35,8 @@ void Totals(const widgets::ScreenContext& c, zv::Transform* card, DeathMenuContr
     const float pill = 300.0f, gap = 60.0f, left = (kCardWidth - 2 * pill - gap) / 2;
     menu._gemsDeathMenu.emplace_back(
         widgets::CounterPill(c, card, "_gemsDeathMenu", c.art.Gem(), left + 30.0f, y + 120.0f, pill - 30.0f));
-    menu._coinsDeathMenu.emplace_back(widgets::CounterPill(c, card, "_coinsDeathMenu", c.art.Coin(),
-                                                           left + pill + gap + 30.0f, y + 120.0f, pill - 30.0f));
+    menu._coinsDeathMenu.emplace_back(widgets::CounterPill(
+        c, card, "_coinsDeathMenu", c.art.Coin(), left + pill + gap + 30.0f, y + 120.0f, pill - 30.0f));
 }
 
 zv::Button* RowButton(const widgets::ScreenContext& c, zv::Transform* slot, const std::string& name,
@@ -69,19 +69,22 @@ zv::Button* Continue(const widgets::ScreenContext& c, zv::Transform* slot, Death
 }
 
 void Again(const widgets::ScreenContext& c, zv::Transform* slot, DeathMenuController& menu) {
-    widgets::Bind(c, RowButton(c, slot, CallName(kRepeat, true), "Ещё раз", ButtonColor::Blue), &menu, kRepeat,
-                  true);
+    widgets::Bind(c, RowButton(c, slot, CallName(kRepeat, true), "Ещё раз", ButtonColor::Blue), &menu,
+                  kRepeat, true);
 }
 
 void Home(const widgets::ScreenContext& c, zv::Transform* slot, DeathMenuController& menu) {
-    widgets::Bind(c, RowButton(c, slot, CallName(kHome, true), "В меню", ButtonColor::Orange), &menu, kHome, true);
+    widgets::Bind(c, RowButton(c, slot, CallName(kHome, true), "В меню", ButtonColor::Orange), &menu, kHome,
+                  true);
 }
 
-zv::Button* BuildRewardPanel(const widgets::ScreenContext& c, zv::Transform* parent, DeathMenuController& menu) {
-    const Dialog d = MakeDialog(c, parent, ZV_FIELD(menu, _deathMenuReward), "Игра окончена", {kCardWidth, 1420.0f});
+zv::Button* BuildRewardPanel(const widgets::ScreenContext& c, zv::Transform* parent,
+                             DeathMenuController& menu) {
+    const Dialog d =
+        MakeDialog(c, parent, ZV_FIELD(menu, _deathMenuReward), "Игра окончена", {kCardWidth, 1420.0f});
     Totals(c, d.card, menu, 160.0f);
-    zv::Text* offer = widgets::Label(c, d.card, "MultiplyOffer", "Умножь награду!", 52, zv::TextAnchor::MiddleCenter,
-                                     Palette::Gold);
+    zv::Text* offer = widgets::Label(c, d.card, "MultiplyOffer", "Умножь награду!", 52,
+                                     zv::TextAnchor::MiddleCenter, Palette::Gold);
     TopLeft(offer->gameObject(), kInset, 400.0f, {kCardWidth - 2 * kInset, 80.0f});
     BuildRoulette(c, d.card, menu, 500.0f);
 
@@ -98,8 +101,9 @@ zv::Button* BuildRewardPanel(const widgets::ScreenContext& c, zv::Transform* par
     widgets::CounterPill(c, d.card, ZV_FIELD(menu, _ticketsCountText), c.art.Ticket(),
                          kInset + half + 40.0f + (half - 170.0f) / 2 + 30.0f, 1090.0f, 170.0f);
 
-    const Row row = BottomRow(d.card, 1420.0f - kInset - kRowButtonHeight, ZV_FIELD(menu, _mainMenuButtonDeathMenu),
-                              ZV_FIELD(menu, _restartButtonDeathMenu), ZV_FIELD(menu, _deathMenuContinueButton));
+    const Row row =
+        BottomRow(d.card, 1420.0f - kInset - kRowButtonHeight, ZV_FIELD(menu, _mainMenuButtonDeathMenu),
+                  ZV_FIELD(menu, _restartButtonDeathMenu), ZV_FIELD(menu, _deathMenuContinueButton));
     Home(c, row.home, menu);
     Again(c, row.again, menu);
     // Shown by ToggleButtons: four seconds after the roulette starts, and when the pointer stops.
@@ -108,9 +112,10 @@ zv::Button* BuildRewardPanel(const widgets::ScreenContext& c, zv::Transform* par
     return Continue(c, row.more, menu);
 }
 
-zv::Button* BuildResultPanel(const widgets::ScreenContext& c, zv::Transform* parent, DeathMenuController& menu,
-                             MiniGameType type) {
-    const Dialog d = MakeDialog(c, parent, ZV_FIELD(menu, _deathMenuDefault), "Твоя награда", {kCardWidth, kResultHeight});
+zv::Button* BuildResultPanel(const widgets::ScreenContext& c, zv::Transform* parent,
+                             DeathMenuController& menu, MiniGameType type) {
+    const Dialog d =
+        MakeDialog(c, parent, ZV_FIELD(menu, _deathMenuDefault), "Твоя награда", {kCardWidth, kResultHeight});
     Totals(c, d.card, menu, 160.0f);
     const Row row = BottomRow(d.card, kResultHeight - kInset - kRowButtonHeight, "Home",
                               ZV_FIELD(menu, _legacyDeathMenuRestartButton),
@@ -123,18 +128,20 @@ zv::Button* BuildResultPanel(const widgets::ScreenContext& c, zv::Transform* par
 }
 
 void BuildTicketOffer(const widgets::ScreenContext& c, zv::Transform* parent, DeathMenuController& menu) {
-    const Dialog d = MakeDialog(c, parent, ZV_FIELD(menu, _buyCouponsWindow), "Нет билетов", {880.0f, 860.0f});
+    const Dialog d =
+        MakeDialog(c, parent, ZV_FIELD(menu, _buyCouponsWindow), "Нет билетов", {880.0f, 860.0f});
     zv::Image* ticket = widgets::Picture(c, d.card, "Ticket", c.art.Ticket());
     widgets::TopCentre(ticket->gameObject(), 160.0f, {220.0f, 220.0f});
-    zv::Text* line = widgets::Paragraph(
-        c, d.card, "TicketOfferText",
-        "Билеты можно получить в магазине главного меню. А пока умножь награду за рекламу или забери её как есть.", 40,
-        Palette::Cream);
+    zv::Text* line = widgets::Paragraph(c, d.card, "TicketOfferText",
+                                        "Билеты можно получить в магазине главного меню. А пока умножь "
+                                        "награду за рекламу или забери её как есть.",
+                                        40, Palette::Cream);
     line->SetAlignment(zv::TextAnchor::UpperCenter);
     TopLeft(line->gameObject(), kInset, 400.0f, {880.0f - 2 * kInset, 220.0f});
     constexpr auto kBack = ZV_NAMED(DeathMenuController, CloseBuyCouponsWindow);
     zv::Button* back = widgets::ChunkyButton(c, d.card, kBack, "Назад", ButtonColor::Blue, 60);
-    TopLeft(back->gameObject(), kInset, 860.0f - kInset - kRowButtonHeight, {880.0f - 2 * kInset, kRowButtonHeight});
+    TopLeft(back->gameObject(), kInset, 860.0f - kInset - kRowButtonHeight,
+            {880.0f - 2 * kInset, kRowButtonHeight});
     widgets::Bind(c, back, &menu, kBack);
     menu._buyCouponsBackButton = back;
 }
@@ -144,7 +151,8 @@ void BuildTicketOffer(const widgets::ScreenContext& c, zv::Transform* parent, De
 std::vector<zv::Button*> BuildDeathMenu(const widgets::ScreenContext& c, zv::Transform* canvas,
                                         DeathMenuController& menu, MiniGameType type) {
     zv::Transform* root = widgets::Layer("DeathMenu", canvas)->transform();
-    std::vector<zv::Button*> continueButtons{BuildRewardPanel(c, root, menu), BuildResultPanel(c, root, menu, type)};
+    std::vector<zv::Button*> continueButtons{BuildRewardPanel(c, root, menu),
+                                             BuildResultPanel(c, root, menu, type)};
     BuildTicketOffer(c, root, menu);
     return continueButtons;
 }

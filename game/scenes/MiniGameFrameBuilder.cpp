@@ -20,8 +20,9 @@ using Assets::Scripts::Games::MiniGameType;
 
 // The music field of each game, by MiniGameType. Only the scene's own tune is made.
 constexpr std::array<std::shared_ptr<zv::AudioClip> DeathMenuController::*, 5> kMusicFields{
-    &DeathMenuController::_zorbJumpMusic, &DeathMenuController::_zorbRunMusic, &DeathMenuController::_zorbManMusic,
-    &DeathMenuController::_zorbPongMusic, &DeathMenuController::_vimoBirdMusic};
+    &DeathMenuController::_zorbJumpMusic, &DeathMenuController::_zorbRunMusic,
+    &DeathMenuController::_zorbManMusic, &DeathMenuController::_zorbPongMusic,
+    &DeathMenuController::_vimoBirdMusic};
 
 zv::AudioSource* Source(zv::GameObject* owner, std::shared_ptr<zv::AudioClip> clip) {
     auto* source = owner->AddComponent<zv::AudioSource>();

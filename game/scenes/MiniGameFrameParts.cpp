@@ -38,7 +38,8 @@ struct Help {
 
 // By MiniGameType.
 constexpr std::array<Help, 5> kHelp{{
-    {"Прыгай с платформы на платформу всё выше. Пружины подбрасывают, враги сбивают, а упасть вниз — конец игры.",
+    {"Прыгай с платформы на платформу всё выше. Пружины подбрасывают, враги сбивают, а упасть вниз — конец "
+     "игры.",
      {{{"← → или A D", "влево и вправо"}, {"Наклон телефона", "то же самое на телефоне"}, {"", ""}}}},
     {"Беги по дороге, перепрыгивай машины и собирай монеты и кристаллы.",
      {{{"Пробел, ↑ или клик", "прыжок"}, {"Ещё раз в воздухе", "второй прыжок"}, {"", ""}}}},
@@ -74,9 +75,9 @@ zv::Transform* Slot(zv::Transform* parent, const widgets::Name& name, float x, f
 }
 
 void BuildPauseButton(const widgets::ScreenContext& c, zv::Transform* canvas, DeathMenuController& menu) {
-    zv::Transform* slot = Slot(canvas, ZV_FIELD(menu, _pauseButton), widgets::kScreenWidth - widgets::kMargin -
-                                                                          kPauseButtonSize,
-                               widgets::kMargin, {kPauseButtonSize, kPauseButtonSize});
+    zv::Transform* slot = Slot(canvas, ZV_FIELD(menu, _pauseButton),
+                               widgets::kScreenWidth - widgets::kMargin - kPauseButtonSize, widgets::kMargin,
+                               {kPauseButtonSize, kPauseButtonSize});
     constexpr auto kPause = ZV_NAMED(DeathMenuController, PauseButtonOn);
     zv::Button* button =
         widgets::IconButton(c, slot, kPause, art::Icon::Pause, ButtonColor::Blue, "", kPauseButtonSize);
@@ -89,19 +90,21 @@ void BuildPauseButton(const widgets::ScreenContext& c, zv::Transform* canvas, De
 zv::Button* BuildInfoPanel(const widgets::ScreenContext& c, zv::Transform* canvas, DeathMenuController& menu,
                            MiniGameType type) {
     const Help& help = kHelp[static_cast<size_t>(type)];
-    const Dialog d =
-        MakeDialog(c, canvas, ZV_FIELD(menu, _infoPanel), minigames::MiniGameOf(type).title, {960.0f, 1240.0f});
+    const Dialog d = MakeDialog(c, canvas, ZV_FIELD(menu, _infoPanel), minigames::MiniGameOf(type).title,
+                                {960.0f, 1240.0f});
     const float width = d.size.x - 2 * 60.0f;
     zv::Text* goal = widgets::Paragraph(c, d.card, "Goal", help.goal, 42, Palette::Cream);
     TopLeft(goal->gameObject(), 60.0f, 170.0f, {width, 260.0f});
-    zv::Text* heading = widgets::Label(c, d.card, "ControlsTitle", "Управление", 52, zv::TextAnchor::MiddleLeft);
+    zv::Text* heading =
+        widgets::Label(c, d.card, "ControlsTitle", "Управление", 52, zv::TextAnchor::MiddleLeft);
     TopLeft(heading->gameObject(), 60.0f, 450.0f, {width, 80.0f});
 
     float y = 550.0f;
     auto row = [&](const char* key, const char* action) {
         zv::Image* band = widgets::Box(c, d.card, "Control", Palette::Ink.WithAlpha(0.45f), 24.0f);
         TopLeft(band->gameObject(), 60.0f, y, {width, kRowHeight});
-        zv::Text* k = widgets::Label(c, band->transform(), "Key", key, 40, zv::TextAnchor::MiddleLeft, Palette::Yellow);
+        zv::Text* k =
+            widgets::Label(c, band->transform(), "Key", key, 40, zv::TextAnchor::MiddleLeft, Palette::Yellow);
         TopLeft(k->gameObject(), 28.0f, 0.0f, {width * 0.5f - 28.0f, kRowHeight});
         zv::Text* a = widgets::Label(c, band->transform(), "Action", action, 36, zv::TextAnchor::MiddleLeft);
         TopLeft(a->gameObject(), width * 0.5f + 10.0f, 0.0f, {width * 0.5f - 38.0f, kRowHeight});
@@ -129,10 +132,12 @@ void BuildPauseMenu(const widgets::ScreenContext& c, zv::Transform* canvas, Deat
     TopLeft(resume->gameObject(), 70.0f, 180.0f, {width, kButtonHeight});
     widgets::Bind(c, resume, &menu, kContinue);
     menu._pauseMenuContinueButton = resume;
-    zv::Button* again = widgets::ChunkyButton(c, d.card, CallName(kRepeat, false), "Заново", ButtonColor::Blue, 60);
+    zv::Button* again =
+        widgets::ChunkyButton(c, d.card, CallName(kRepeat, false), "Заново", ButtonColor::Blue, 60);
     TopLeft(again->gameObject(), 70.0f, 360.0f, {width, kButtonHeight});
     widgets::Bind(c, again, &menu, kRepeat, false);
-    zv::Button* home = widgets::ChunkyButton(c, d.card, CallName(kHome, false), "В меню", ButtonColor::Orange, 60);
+    zv::Button* home =
+        widgets::ChunkyButton(c, d.card, CallName(kHome, false), "В меню", ButtonColor::Orange, 60);
     TopLeft(home->gameObject(), 70.0f, 540.0f, {width, kButtonHeight});
     widgets::Bind(c, home, &menu, kHome, false);
     zv::Text* note = widgets::Paragraph(c, d.card, "LeaveNote",

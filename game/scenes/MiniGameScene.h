@@ -25,9 +25,9 @@ struct MiniGameScene {
     Assets::Scripts::Games::MiniGameType type;
     widgets::ScreenContext screen;  // the kit to build the HUD with
     Assets::Scripts::Games::DeathMenuController* menu;
-    zv::Camera* camera;   // orthographic, centred on the origin; the game sets its size and colour
-    zv::Transform* world; // the root of the playfield's objects
-    zv::Transform* hud;   // the score overlay (_miniGameCanvasScore): shown while playing
+    zv::Camera* camera;     // orthographic, centred on the origin; the game sets its size and colour
+    zv::Transform* world;   // the root of the playfield's objects
+    zv::Transform* hud;     // the score overlay (_miniGameCanvasScore): shown while playing
     zv::Button* infoStart;  // the help panel's start button (it runs CloseInfoMenu)
     // Pong: the buttons that continue after a won set (they run ContinuePlay); the game adds what
     // restarts its round.

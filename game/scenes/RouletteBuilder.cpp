@@ -79,8 +79,8 @@ void BuildRoulette(const widgets::ScreenContext& c, zv::Transform* card, DeathMe
     pointer->_roulette = roulette;
     pointer->_deathMenuController = &menu;
     roulette->_pointer = pointer;
-    zv::Text* value = widgets::Label(c, card, "_multiplyRewardIndexText", "x2", 96, zv::TextAnchor::MiddleCenter,
-                                     Palette::Gold);
+    zv::Text* value = widgets::Label(c, card, "_multiplyRewardIndexText", "x2", 96,
+                                     zv::TextAnchor::MiddleCenter, Palette::Gold);
     widgets::TopCentre(value->gameObject(), y + 35.0f + kRowHeight + 50.0f, {400.0f, 130.0f});
     roulette->_multiplyRewardIndexText.emplace_back(value);
     menu._roulette = roulette;

@@ -74,11 +74,21 @@ void DeathMenuController::StartMusic() {
     _miniGameScore = game::minigames::MiniGameOf(_miniGameType).scoreKey;
     std::shared_ptr<zv::AudioClip> clip;
     switch (_miniGameType) {
-        case MiniGameType::ZorbJump: clip = _zorbJumpMusic; break;
-        case MiniGameType::ZorbRun: clip = _zorbRunMusic; break;
-        case MiniGameType::ZorbMan: clip = _zorbManMusic; break;
-        case MiniGameType::ZorbPong: clip = _zorbPongMusic; break;
-        case MiniGameType::VimoBird: clip = _vimoBirdMusic; break;
+        case MiniGameType::ZorbJump:
+            clip = _zorbJumpMusic;
+            break;
+        case MiniGameType::ZorbRun:
+            clip = _zorbRunMusic;
+            break;
+        case MiniGameType::ZorbMan:
+            clip = _zorbManMusic;
+            break;
+        case MiniGameType::ZorbPong:
+            clip = _zorbPongMusic;
+            break;
+        case MiniGameType::VimoBird:
+            clip = _vimoBirdMusic;
+            break;
     }
     if (!_backgroundMusicAudioSource) return;
     _backgroundMusicAudioSource->SetClip(std::move(clip));
@@ -109,8 +119,9 @@ void DeathMenuController::CheckLabelArrays() const {
                   {"_coinsDeathMenu", _coinsDeathMenu}};
     for (const auto& a : arrays) {
         if (a.labels.size() < 2)
-            zv::Log::Error("[DeathMenuController::Awake] {} holds {} labels, two are needed: it is not written",
-                           a.name, a.labels.size());
+            zv::Log::Error(
+                "[DeathMenuController::Awake] {} holds {} labels, two are needed: it is not written", a.name,
+                a.labels.size());
     }
 }
 

@@ -53,7 +53,8 @@ public:
     std::int32_t Gems = 0;   // pending gems
     std::int32_t Coins = 0;  // pending coins
     zv::Ref<zv::GameObject> _pauseButton;
-    std::shared_ptr<zv::AudioClip> _zorbPongMusic, _zorbJumpMusic, _vimoBirdMusic, _zorbManMusic, _zorbRunMusic;
+    std::shared_ptr<zv::AudioClip> _zorbPongMusic, _zorbJumpMusic, _vimoBirdMusic, _zorbManMusic,
+        _zorbRunMusic;
     // Entry 0 on the reward panel, entry 1 on the result panel; an array of fewer than two is refused.
     std::vector<zv::Ref<zv::Text>> _scoreDeathMenu, _gemsDeathMenu, _coinsDeathMenu;
     zv::Ref<zv::GameObject> _deathMenuReward;   // the roulette and the two ways to multiply
@@ -162,9 +163,9 @@ private:
     std::string _miniGameScore;
 
     bool _isFirstPlay = false;
-    bool _isPlayOver = false;        // EndPlay ran and the play has not gone on since
-    bool _isRewardPending = false;   // a multiplication is under way
-    bool _isLeaving = false;         // home or again was pressed: credited and leaving
+    bool _isPlayOver = false;       // EndPlay ran and the play has not gone on since
+    bool _isRewardPending = false;  // a multiplication is under way
+    bool _isLeaving = false;        // home or again was pressed: credited and leaving
     float _gameTimer = 0.0f;
     zv::Ref<zv::Component> _gameOverOwner;
     std::function<void()> _gameOver;

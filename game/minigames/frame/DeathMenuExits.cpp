@@ -25,8 +25,8 @@ bool DeathMenuController::BeginLeaving(const char* operation) {
 void DeathMenuController::Credit(const char* operation) {
     DataService* data = DataService::Instance();
     if (data == nullptr) {
-        zv::Log::Error("[DeathMenuController::{}] No profile: {} gems and {} coins are not credited", operation, Gems,
-                       Coins);
+        zv::Log::Error("[DeathMenuController::{}] No profile: {} gems and {} coins are not credited",
+                       operation, Gems, Coins);
         return;
     }
     data->AddGems(Gems);

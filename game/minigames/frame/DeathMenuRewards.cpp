@@ -30,8 +30,8 @@ void DeathMenuController::TakeMultiplier(const char* operation) {
     if (value > 0) {
         _multiplyReward = value;
     } else {
-        zv::Log::Info("[DeathMenuController::{}] No sector under the pointer: the multiplier stays x{}", operation,
-                      _multiplyReward);
+        zv::Log::Info("[DeathMenuController::{}] No sector under the pointer: the multiplier stays x{}",
+                      operation, _multiplyReward);
     }
 }
 
@@ -54,7 +54,8 @@ void DeathMenuController::RequestRewardedAdvertisement() {
     const zv::Ref<DeathMenuController> self(this);
     auto success = [self] {
         if (!self) {
-            zv::Log::Warning("[DeathMenuController::ShowReward] The reward came after its scene had gone: dropped");
+            zv::Log::Warning(
+                "[DeathMenuController::ShowReward] The reward came after its scene had gone: dropped");
             return;
         }
         self->OnRewardEarned();
@@ -69,7 +70,8 @@ void DeathMenuController::RequestRewardedAdvertisement() {
 void DeathMenuController::OnRewardEarned() {
     _isRewardPending = false;
     if (_isLeaving || _isRewardApply) {
-        zv::Log::Warning("[DeathMenuController::ShowReward] The reward came after the earnings were settled: dropped");
+        zv::Log::Warning(
+            "[DeathMenuController::ShowReward] The reward came after the earnings were settled: dropped");
         return;
     }
     SetShown(_deathMenuReward, false);
@@ -86,7 +88,8 @@ void DeathMenuController::ApplyTicket() {
     if (_isLeaving) return;
     DataService* data = DataService::Instance();
     if (data == nullptr || data->NoAdsTickets() <= 0) {
-        if (data == nullptr) zv::Log::Error("[DeathMenuController::UseTicketReward] No profile: no ticket to spend");
+        if (data == nullptr)
+            zv::Log::Error("[DeathMenuController::UseTicketReward] No profile: no ticket to spend");
         SetShown(_buyCouponsWindow, true);
         SetShown(_deathMenuReward, false);
         return;

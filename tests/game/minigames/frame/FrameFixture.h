@@ -35,15 +35,16 @@ namespace frame_test {
 
 using Assets::Scripts::Games::DeathMenuController;
 using Assets::Scripts::Games::MiniGameType;
-using game::minigames::MenuIndexOf;
-using game::minigames::MiniGameOf;
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
+using game::minigames::MenuIndexOf;
+using game::minigames::MiniGameOf;
 using Src::Advertising::AdsCallback;
 using Src::Advertising::AdsType;
 
-inline constexpr MiniGameType kAllGames[] = {MiniGameType::ZorbJump, MiniGameType::ZorbRun, MiniGameType::ZorbMan,
-                                             MiniGameType::ZorbPong, MiniGameType::VimoBird};
+inline constexpr MiniGameType kAllGames[] = {MiniGameType::ZorbJump, MiniGameType::ZorbRun,
+                                             MiniGameType::ZorbMan, MiniGameType::ZorbPong,
+                                             MiniGameType::VimoBird};
 
 // An ad network whose rewarded advertisements answer when the test says so.
 class FakeAds : public Src::Advertising::IAdsAdapter {

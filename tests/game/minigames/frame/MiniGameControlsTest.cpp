@@ -73,9 +73,9 @@ TEST_F(MiniGameControlsTest, DirectionKeysGiveUnitDirections) {
     const struct {
         KeyCode key;
         Vector2 direction;
-    } cases[] = {{KeyCode::UpArrow, {0, 1}},    {KeyCode::W, {0, 1}},  {KeyCode::DownArrow, {0, -1}},
+    } cases[] = {{KeyCode::UpArrow, {0, 1}},    {KeyCode::W, {0, 1}},          {KeyCode::DownArrow, {0, -1}},
                  {KeyCode::S, {0, -1}},         {KeyCode::LeftArrow, {-1, 0}}, {KeyCode::A, {-1, 0}},
-                 {KeyCode::RightArrow, {1, 0}}, {KeyCode::D, {1, 0}},  {KeyCode::Space, {0, 0}}};
+                 {KeyCode::RightArrow, {1, 0}}, {KeyCode::D, {1, 0}},          {KeyCode::Space, {0, 0}}};
     for (const auto& c : cases) {
         Key(c.key);
         EXPECT_EQ(MiniGameControls::DirectionPressed(), c.direction) << zv::KeyName(c.key);
@@ -85,9 +85,11 @@ TEST_F(MiniGameControlsTest, DirectionKeysGiveUnitDirections) {
 TEST_F(MiniGameControlsTest, ASwipeTakesTheLargerAxisOfItsFirstMovementOncePerPress) {
     const struct {
         Vector2 movement, direction;
-    } cases[] = {{{3, 1}, {1, 0}}, {{-3, 1}, {-1, 0}}, {{1, 1}, {0, 1}}, {{2, -2}, {0, -1}}, {{0, 0}, {0, 0}}};
+    } cases[] = {
+        {{3, 1}, {1, 0}}, {{-3, 1}, {-1, 0}}, {{1, 1}, {0, 1}}, {{2, -2}, {0, -1}}, {{0, 0}, {0, 0}}};
     for (const auto& c : cases)
-        EXPECT_EQ(MiniGameControls::SwipeDirection(c.movement), c.direction) << c.movement.x << "," << c.movement.y;
+        EXPECT_EQ(MiniGameControls::SwipeDirection(c.movement), c.direction)
+            << c.movement.x << "," << c.movement.y;
 
     SwipeTracker swipe;
     std::vector<Vector2> seen;

@@ -14,7 +14,9 @@ protected:
         menu->EndPlay(!lost);
         engine.RunFrames(1);
     }
-    bool ContinueShown() { return Shown("_deathMenuContinueButton") || Shown("_legacyDeathMenuContinueButton"); }
+    bool ContinueShown() {
+        return Shown("_deathMenuContinueButton") || Shown("_legacyDeathMenuContinueButton");
+    }
     bool AgainShown() { return Shown("_restartButtonDeathMenu") || Shown("_legacyDeathMenuRestartButton"); }
 };
 
