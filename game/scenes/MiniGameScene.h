@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "game/minigames/frame/MiniGameType.h"
 #include "game/scenes/widgets/ScreenContext.h"
 

@@ -41,7 +41,10 @@ namespace Assets::Scripts::Games {
 //    sequence, for the forced game over of scripts and developers; without it the frame ends the
 //    play itself;
 //  - subscribe the currency labels to OnCurrencyChangeHandler, and read IsLoadMainMenu to stop
-//    scoring once the player leaves.
+//    scoring once the player leaves;
+//  - pong: set IsGameOver when the computer has won, call EndPlay(true) for a won set, and go on
+//    after ContinuePlay (its buttons are the scene's to add a round start to);
+//  - read the player through MiniGameControls, the same on a phone, a desktop and in scripts.
 // The pending earnings reach the profile only through MainMenuButton(true) or RepeatLevel(true),
 // once, and are saved at once.
 class DeathMenuController final : public zv::Component {
