@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/DebugSwitches.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -131,7 +132,8 @@ void DeathMenuController::Update() {
 }
 
 // Escape (or P) pauses and resumes and backs out of the ticket offer; Enter or Space starts the
-// play from the help panel. Each press goes through the button it stands for.
+// play from the help panel. Each press goes through the button it stands for. In the development
+// environment F9 ends the play.
 void DeathMenuController::HandleKeys() {
     using zv::Input;
     using zv::KeyCode;
@@ -146,6 +148,7 @@ void DeathMenuController::HandleKeys() {
     }
     if ((Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) && IsShown(_infoPanel))
         Press(_infoPanelStartButton);
+    if (Input::GetKeyDown(KeyCode::F9) && zv::Engine::Current().Config().development) ForceGameOver();
 }
 
 // Going to the background in the middle of a play opens the pause menu, so the player comes back

@@ -80,6 +80,8 @@ TEST_F(FrameTest, KeysPressTheButtonsTheyStandForAndGoingToTheBackgroundPauses) 
     engine.SetPaused(false);
     EXPECT_TRUE(Shown("_pauseMenu"));
     EXPECT_EQ(Time::timeScale(), 0.0f);
+    Key(zv::KeyCode::F9);  // a developer's end of the play
+    EXPECT_TRUE(Shown("_deathMenuReward"));
 }
 
 TEST_F(FrameTest, AGameOverOpensTheRewardPanelAndReportsThePlayOnce) {
