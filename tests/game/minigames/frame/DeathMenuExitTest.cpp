@@ -46,8 +46,11 @@ TEST_F(ExitTest, HomeCreditsTheEarningsAndTheirTotalsOnceAndTheFileHasThemAtOnce
 }
 
 TEST_F(ExitTest, AgainCreditsAndReloadsTheSameGame) {
+    zv::ObjectFinder::Find("RepeatLevel(true)")->GetComponent<zv::Button>()->onClick.Add([this] {
+        menu->RepeatLevel(true);  // pressed again while the game loads again
+        menu->MainMenuButton(true);
+    });
     ASSERT_TRUE(Tap("RepeatLevel(true)"));
-    menu->RepeatLevel(true);
     Settle("ZorbRun");
     EXPECT_EQ(data->Coins(), 7);
     const DeathMenuController* fresh =
