@@ -11,9 +11,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
-#include "game/analytics/AnalyticsService.h"
 #include "game/core/DataService.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/core/GameServices.h"
 #include "game/scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
@@ -42,11 +41,8 @@ struct Game {
         engine.AddSystem<zv::UISystem>();
         engine.System<zv::AudioSystem>();
         game::RegisterGameScenes(engine.Scenes());
-        zv::GameObject::Create("AnalyticsService")
-            ->AddComponent<Assets::Scripts::Services::AnalyticsService>();
-        zv::GameObject::Create("SceneTransitionManager")->AddComponent<SceneTransitionManager>();
-        auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
-        data->_brawlersCount = 20;
+        game::EnsureServices();
+        const DataService* data = DataService::Instance();
         engine.RunUntil([data] { return data->IsLoaded(); }, 600);
         zv::Prefs::SetInt("infoMiniGame1", 1);
     }

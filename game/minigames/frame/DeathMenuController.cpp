@@ -16,6 +16,7 @@
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 #include "game/minigames/MiniGameInfo.h"
 
 #include <algorithm>
@@ -38,11 +39,8 @@ bool Press(const zv::Ref<zv::Button>& button) {
 }
 
 void SendEvent(const std::string& name) {
-    if (auto* analytics = Services::AnalyticsService::Instance()) {
+    if (auto* analytics = game::Analytics("DeathMenuController::EndPlay"))
         analytics->SendEventAnalytics(name);
-    } else {
-        zv::Log::Warning("[DeathMenuController::EndPlay] No AnalyticsService: \"{}\" not sent", name);
-    }
 }
 
 // The "Music" switch of the main menu silences the games too.
@@ -320,7 +318,7 @@ void DeathMenuController::RegisterDebugSwitches() {
 
 void DeathMenuController::ShowTickets() {
     if (!_ticketsCountText) return;
-    const auto* data = Services::DataService::Instance();
+    const auto* data = game::Profile("DeathMenuController::ShowTickets");
     _ticketsCountText->SetText(std::to_string(data != nullptr ? data->NoAdsTickets() : 0));
 }
 

@@ -6,8 +6,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 #include "game/core/SceneTransitionManager.h"
 #include "game/minigames/frame/DeathMenuController.h"
+
+#include <fmt/format.h>
 
 namespace Assets::Scripts::Games {
 
@@ -23,10 +26,10 @@ bool DeathMenuController::BeginLeaving(const char* operation) {
 }
 
 void DeathMenuController::Credit(const char* operation) {
-    DataService* data = DataService::Instance();
+    DataService* data = game::Profile(fmt::format("DeathMenuController::{}", operation));
     if (data == nullptr) {
-        zv::Log::Error("[DeathMenuController::{}] No profile: {} gems and {} coins are not credited",
-                       operation, Gems, Coins);
+        zv::Log::Error("[DeathMenuController::{}] {} gems and {} coins are not credited", operation, Gems,
+                       Coins);
         return;
     }
     data->AddGems(Gems);
@@ -38,12 +41,11 @@ void DeathMenuController::Credit(const char* operation) {
 }
 
 void DeathMenuController::Leave(const std::string& sceneName) {
-    if (SceneTransitionManager* transitions = SceneTransitionManager::Instance()) {
+    if (SceneTransitionManager* transitions = game::Transitions("DeathMenuController::Leave")) {
         transitions->LoadSceneAsync(sceneName);
         return;
     }
-    zv::Log::Warning("[DeathMenuController] No SceneTransitionManager: \"{}\" is loaded directly", sceneName);
-    zv::SceneManager::LoadScene(sceneName);
+    zv::SceneManager::LoadScene(sceneName);  // the way home must not close
 }
 
 void DeathMenuController::MainMenuButton(bool isLevelDone) {

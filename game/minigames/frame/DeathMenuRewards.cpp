@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/advertising/AdvertisingViewer.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/frame/Roulette.h"
 
@@ -86,10 +87,8 @@ void DeathMenuController::UseTicketReward() {
 void DeathMenuController::ApplyTicket() {
     _isRewardPending = false;
     if (_isLeaving) return;
-    DataService* data = DataService::Instance();
+    DataService* data = game::Profile("DeathMenuController::UseTicketReward");
     if (data == nullptr || data->NoAdsTickets() <= 0) {
-        if (data == nullptr)
-            zv::Log::Error("[DeathMenuController::UseTicketReward] No profile: no ticket to spend");
         SetShown(_buyCouponsWindow, true);
         SetShown(_deathMenuReward, false);
         return;

@@ -16,7 +16,7 @@
 #include "game/advertising/AdvertisingViewer.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/DataService.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/core/GameServices.h"
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/scenes/GameScenes.h"
@@ -86,10 +86,8 @@ protected:
         std::vector<std::unique_ptr<Src::Advertising::IAdsAdapter>> adapters;
         adapters.push_back(std::move(adapter));
         Src::Advertising::AdvertisingViewer::Instance().Init(std::move(adapters));
-        zv::GameObject::Create("AnalyticsService")->AddComponent<AnalyticsService>();
-        zv::GameObject::Create("SceneTransitionManager")->AddComponent<SceneTransitionManager>();
-        data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
-        data->_brawlersCount = 20;
+        game::EnsureServices();
+        data = DataService::Instance();
         EXPECT_TRUE(engine.RunUntil([this] { return data->IsLoaded(); }, 600));
     }
     ~FrameTest() override { engine.Shutdown(); }
