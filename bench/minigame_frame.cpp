@@ -14,25 +14,15 @@
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/engine/platform/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 using Assets::Scripts::Services::DataService;
-
-struct TempFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("zv_bench_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    TempFolder() { std::filesystem::create_directories(path); }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    static inline int counter = 0;
-};
 
 // An engine with the services a mini-game talks to, the scenes registered, a game seen before.
 struct Game {
@@ -51,8 +41,8 @@ struct Game {
         engine.RunFrames(1);
     }
 
-    TempFolder folder;
-    zv::Engine engine{zv::EngineConfig{.development = true, .seed = 1, .dataDir = folder.path}};
+    zv::test::TempDir folder;
+    zv::Engine engine{zv::EngineConfig{.development = true, .seed = 1, .dataDir = folder.path()}};
 };
 
 void BM_FrameSceneLoad(benchmark::State& state) {
