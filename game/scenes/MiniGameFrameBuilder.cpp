@@ -10,19 +10,11 @@
 #include "game/scenes/MiniGameFrameParts.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
-#include <array>
-
 namespace game {
 namespace {
 
 using Assets::Scripts::Games::DeathMenuController;
 using Assets::Scripts::Games::MiniGameType;
-
-// The music field of each game, by MiniGameType. Only the scene's own tune is made.
-constexpr std::array<std::shared_ptr<zv::AudioClip> DeathMenuController::*, 5> kMusicFields{
-    &DeathMenuController::_zorbJumpMusic, &DeathMenuController::_zorbRunMusic,
-    &DeathMenuController::_zorbManMusic, &DeathMenuController::_zorbPongMusic,
-    &DeathMenuController::_vimoBirdMusic};
 
 zv::AudioSource* Source(zv::GameObject* owner, std::shared_ptr<zv::AudioClip> clip) {
     auto* source = owner->AddComponent<zv::AudioSource>();
@@ -39,7 +31,8 @@ DeathMenuController* MakeDeathMenu(MiniGameType type) {
     zv::AudioSource* click = Source(object, sounds.Clip(art::Sound::UiClick));
     auto* menu = object->AddComponent<DeathMenuController>();
     menu->_miniGameType = type;
-    menu->*kMusicFields[static_cast<size_t>(type)] = sounds.GameTune(minigames::MenuIndexOf(type));
+    // Only the scene's own tune is made.
+    menu->*DeathMenuController::MusicField(type) = sounds.GameTune(minigames::MenuIndexOf(type));
     menu->_backgroundMusicAudioSource = music;
     menu->_audioSourceClick = click;
     return menu;

@@ -62,6 +62,22 @@ std::int32_t DeathMenuController::Saturate(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
 }
 
+DeathMenuController::Music DeathMenuController::MusicField(MiniGameType type) {
+    switch (type) {
+        case MiniGameType::ZorbRun:
+            return &DeathMenuController::_zorbRunMusic;
+        case MiniGameType::ZorbMan:
+            return &DeathMenuController::_zorbManMusic;
+        case MiniGameType::ZorbPong:
+            return &DeathMenuController::_zorbPongMusic;
+        case MiniGameType::VimoBird:
+            return &DeathMenuController::_vimoBirdMusic;
+        case MiniGameType::ZorbJump:
+            break;
+    }
+    return &DeathMenuController::_zorbJumpMusic;
+}
+
 void DeathMenuController::Awake() {
     CheckLabelArrays();
     StartMusic();
@@ -71,26 +87,8 @@ void DeathMenuController::Awake() {
 
 void DeathMenuController::StartMusic() {
     _miniGameScore = game::minigames::MiniGameOf(_miniGameType).scoreKey;
-    std::shared_ptr<zv::AudioClip> clip;
-    switch (_miniGameType) {
-        case MiniGameType::ZorbJump:
-            clip = _zorbJumpMusic;
-            break;
-        case MiniGameType::ZorbRun:
-            clip = _zorbRunMusic;
-            break;
-        case MiniGameType::ZorbMan:
-            clip = _zorbManMusic;
-            break;
-        case MiniGameType::ZorbPong:
-            clip = _zorbPongMusic;
-            break;
-        case MiniGameType::VimoBird:
-            clip = _vimoBirdMusic;
-            break;
-    }
     if (!_backgroundMusicAudioSource) return;
-    _backgroundMusicAudioSource->SetClip(std::move(clip));
+    _backgroundMusicAudioSource->SetClip(this->*MusicField(_miniGameType));
     _backgroundMusicAudioSource->SetLoop(true);
     _backgroundMusicAudioSource->SetVolume(kMusicVolume);
     _backgroundMusicAudioSource->SetMute(!IsMusicOn());

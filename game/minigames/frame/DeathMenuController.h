@@ -125,6 +125,10 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    // The music field of a game.
+    using Music = std::shared_ptr<zv::AudioClip> DeathMenuController::*;
+    static Music MusicField(MiniGameType type);
+
     static constexpr const char* kMainScene = "SampleScene";
     static constexpr float kMusicVolume = 0.35f;
     static constexpr float kDeathMenuMusicVolume = 0.02f;
