@@ -50,21 +50,26 @@ TEST_F(ServicesTest, ANonMenuSceneStartedOnItsOwnCreditsTheProfile) {
     profile->AddCoins(40);
     PauseAndSettle();
 
-    StartEngine();  // the next run, this time from the loading scene
-    Start("LoadScene");
+    StartEngine();  // the next run, this time from the main scene
+    Start("SampleScene");
     EXPECT_EQ(DataService::Instance()->Coins(), 40);
 }
 
 TEST_F(ServicesTest, EachServiceIsMadeOnceWhateverTheScenesAndTheirOrder) {
-    Start("Boot");
+    Start("Gallery");
     const GameCore* core = GameCore::Instance();
-    for (const char* scene : {"Startup", "SampleScene", "Gallery", "SampleScene"}) {
+    for (const char* scene : {"SampleScene", "Startup", "GalleryArt", "SampleScene"}) {
         SCOPED_TRACE(scene);
         zv::SceneManager::LoadScene(scene);
         engine().RunFrames(2);
         EXPECT_EQ(Census(), "1111");
         EXPECT_EQ(GameCore::Instance(), core);
     }
+    // The boot chain leads to the main scene, where they are made.
+    StartEngine();
+    RegisterGameScenes(engine().Scenes());
+    ASSERT_TRUE(engine().Scenes().LoadNow("Startup"));
+    EXPECT_EQ(Census(), "0000");
     // Asked again in one build, before anything has woken.
     StartEngine();
     std::string made;
