@@ -8,7 +8,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/analytics/AnalyticsActivator.h"
 #include "game/analytics/AnalyticsBackends.h"
-#include "tests/game/analytics/TempDataDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,13 +38,13 @@ protected:
         });
     }
 
-    game::test::TempDataDir dir;
+    zv::test::TempDir dir;
     zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = dir.path()}};
 };
 
 TEST(AnalyticsActivator, LaterLaunchesCountAsUpdates) {
     ::unsetenv("ZV_ANALYTICS_URL");
-    game::test::TempDataDir dir;
+    zv::test::TempDir dir;
     for (const bool expectUpdate : {false, true, true}) {
         zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = dir.path()}};
         EXPECT_FALSE(AnalyticsActivator::isAnalyticsReadyToUse());

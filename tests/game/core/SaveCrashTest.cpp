@@ -6,7 +6,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/SaveData.h"
 #include "game/core/Utf8BomFile.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
