@@ -73,6 +73,8 @@ public:
     void SetNickname(std::string nickname);
     void SetAuthorization(std::int32_t id);
     void MarkDirty();
+    // Starts writing a changed profile to its file now (once loaded): a grant is saved at once.
+    void SaveNow();
 
     // A copy of the profile as the save file holds it (taken on the main thread before a write).
     SaveUserData CreateSaveData() const;
@@ -94,7 +96,6 @@ private:
     // Loads what the file's text holds; false when nothing of it could be used.
     bool ApplyFileText(const std::string& text);
     void RequestSave();
-    void SaveGrant();
     zv::Task<> SaveIfNeededAsync();
     void ApplySaveData(const SaveUserData& data);
     static bool HasLegacyPreferenceData();
