@@ -29,6 +29,10 @@ constexpr std::pair<const char*, Int> kIntsAfterCollection[] = {
     {"WasShopMenuFirstTimeOpened", &SaveData::WasShopMenuFirstTimeOpened},
     {"WasFightersMenuFirstTimeOpened", &SaveData::WasFightersMenuFirstTimeOpened},
 };
+constexpr std::pair<const char*, Int> kIntsAfterFocus[] = {
+    {"BrawlerRequestInfo", &SaveData::BrawlerRequestInfo},
+    {"BrawlerTypeRequestInfo", &SaveData::BrawlerTypeRequestInfo},
+};
 constexpr const char* kLastCollectionDate = "LastCollectionDate";
 constexpr const char* kTimeWhenLostFocus = "TimeWhenLostFocus";
 constexpr int kIndent = 2;
@@ -50,6 +54,7 @@ std::string SaveData::ToJson() const {
                                    : nlohmann::ordered_json(nullptr);
     for (const auto& [name, member] : kIntsAfterCollection) out[name] = this->*member;
     out[kTimeWhenLostFocus] = TimeWhenLostFocus.ToRoundTripString();
+    for (const auto& [name, member] : kIntsAfterFocus) out[name] = this->*member;
     return out.dump(kIndent);
 }
 
@@ -59,6 +64,7 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text) {
     SaveData data;
     for (const auto& [name, member] : kIntsBeforeCollection) JsonFields::ReadInt32(*in, name, data.*member);
     for (const auto& [name, member] : kIntsAfterCollection) JsonFields::ReadInt32(*in, name, data.*member);
+    for (const auto& [name, member] : kIntsAfterFocus) JsonFields::ReadInt32(*in, name, data.*member);
     if (JsonFields::Has(*in, kLastCollectionDate))
         data.LastCollectionDate = ReadDate(in->at(kLastCollectionDate), kLastCollectionDate);
     if (JsonFields::Has(*in, kTimeWhenLostFocus))
