@@ -160,6 +160,8 @@ public:
     void OpenInformation();
     void CloseInformation();
     void BackToMainMenu();
+    // The skin chooser, over a brawler's description (its skin button); its way back is home.
+    void OpenSkins();
     // The close operation of the topmost open panel, as its back button runs it; false when only
     // the main menu is open.
     bool CloseTopPanel();

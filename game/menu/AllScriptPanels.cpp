@@ -139,6 +139,10 @@ void AllScript::BackToMainMenu() {
     if (mainMenu) mainMenu->SetActive(true);
 }
 
+void AllScript::OpenSkins() {
+    Switch(brawlersDescription, skins);
+}
+
 bool AllScript::CloseTopPanel() {
     // Panels opened from another panel come before their parents.
     static constexpr struct {

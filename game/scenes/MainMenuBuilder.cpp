@@ -65,11 +65,21 @@ AllScript* MakeHub(art::ArtKit& kit) {
 
 }  // namespace
 
+namespace menu {
+
+widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas, const widgets::Name& panel,
+                              const std::string& title, const widgets::Named<AllScript, void()>& close) {
+    const widgets::PanelFrame frame = widgets::MakePanelFrame(c, canvas, panel, title, close);
+    widgets::Bind(c, frame.back, &c.hub, close);
+    return frame;
+}
+
+}  // namespace menu
+
 AllScript* BuildMainMenu(zv::Scene&) {
-    art::ArtKit& kit = art::ArtKit::Shared();
-    AllScript* hub = MakeHub(kit);
-    const menu::MenuContext c{zv::UiFactory(menu::MenuStyle(kit)), kit, *hub,
-                              art::SoundKit::Shared().Clip(art::Sound::UiClick)};
+    AllScript* hub = MakeHub(art::ArtKit::Shared());
+    // Every button clicks on the hub's effect source.
+    const menu::MenuContext c{widgets::ScreenContext::Standard(hub->_extraAudioSource), *hub};
     zv::Transform* canvas = c.ui.CreateCanvas("Canvas")->transform();
     menu::BuildBackdrop(c, canvas);
     menu::BuildMainScreen(c, canvas);

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "game/scenes/MenuWidgets.h"
+#include "game/menu/AllScript.h"
+#include "game/scenes/widgets/ScreenKit.h"
+
+#include <string>
 
 namespace zv {
 class Transform;
@@ -9,6 +12,16 @@ class Transform;
 // The main menu's builders, one per group of panels; each creates its objects under the canvas
 // and fills the hub's fields for them.
 namespace game::menu {
+
+// The screen kit's context with the hub the menu's buttons run.
+struct MenuContext : widgets::ScreenContext {
+    AllScript& hub;
+};
+
+// A hidden panel frame under the canvas that fills the hub's panel field `panel`, its back button
+// bound to the hub's `close` operation.
+widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas, const widgets::Name& panel,
+                              const std::string& title, const widgets::Named<AllScript, void()>& close);
 
 // The menu's background picture and the decoration over the free backgrounds.
 void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);

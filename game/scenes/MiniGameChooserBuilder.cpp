@@ -7,11 +7,10 @@
 #include "game/art/Palette.h"
 #include "game/scenes/MenuBuilders.h"
 
-#include <fmt/format.h>
-
 namespace game::menu {
 namespace {
 
+using namespace widgets;
 using art::Palette;
 
 constexpr float kCardHeight = 220.0f;
@@ -33,44 +32,41 @@ constexpr Game kGames[] = {
 };
 
 // The pictures on a game's badge, each with its centre and width on a 180-pixel badge.
-void BadgePictures(const MenuContext& c, zv::Transform* badge, int game) {
+void BadgePictures(const ScreenContext& c, zv::Transform* badge, int game) {
     auto put = [&](std::shared_ptr<zv::Sprite> sprite, zv::Vector2 centre, float width) {
         zv::Image* picture = Picture(c, badge, "Picture", std::move(sprite));
         zv::UiFactory::Place(picture->gameObject(), {0.5f, 0.5f}, centre, {width, width});
     };
     switch (game) {
         case 0:
-            put(c.kit.JumpEnemy(), {0, 0}, 150);
+            put(c.art.JumpEnemy(), {0, 0}, 150);
             break;
         case 1:
-            put(c.kit.Car(0), {0, 0}, 160);
+            put(c.art.Car(0), {0, 0}, 160);
             break;
         case 2:
-            put(c.kit.Ghost(art::GhostColor::Red, true), {0, 0}, 130);
+            put(c.art.Ghost(art::GhostColor::Red, true), {0, 0}, 130);
             break;
         case 3:
-            put(c.kit.Bird(true), {0, 0}, 150);
+            put(c.art.Bird(true), {0, 0}, 150);
             break;
         default:
-            put(c.kit.Paddle(true), {-34, 0}, 130);
-            put(c.kit.PongBall(), {36, 10}, 44);
+            put(c.art.Paddle(true), {-34, 0}, 130);
+            put(c.art.PongBall(), {36, 10}, 44);
             break;
     }
 }
 
 zv::Button* GameCard(const MenuContext& c, zv::Transform* list, int game, float width) {
-    zv::Image* card =
-        Box(c, list, fmt::format("ChooseMiniGamesFunc({})", game), Palette::Ink.WithAlpha(0.45f), 36.0f);
-    card->SetRaycastTarget(true);
+    constexpr auto kChoose = ZV_NAMED(AllScript, ChooseMiniGamesFunc);
+    zv::Image* card = Box(c, list, CallName(kChoose, game), Palette::Ink.WithAlpha(0.45f), 36.0f);
     card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
     TopLeft(card->gameObject(), 0.0f, static_cast<float>(game) * (kCardHeight + kCardGap),
             {width, kCardHeight});
-    auto* button = card->gameObject()->AddComponent<zv::Button>();
-    button->SetTargetGraphic(card);
-    button->SetTintChildren(true);
-    Bind(c, button, &AllScript::ChooseMiniGamesFunc, static_cast<std::int32_t>(game));
+    zv::Button* button = MakePressable(card);
+    Bind(c, button, &c.hub, kChoose, static_cast<std::int32_t>(game));
     zv::Image* badge = c.ui.CreateImage(card->transform(), "Badge", kGames[game].badge);
-    badge->SetSprite(c.kit.WhiteCircle());
+    badge->SetSprite(c.art.WhiteCircle());
     badge->SetRaycastTarget(false);
     TopLeft(badge->gameObject(), 20.0f, 20.0f, {180.0f, 180.0f});
     BadgePictures(c, badge->transform(), game);
@@ -87,12 +83,12 @@ zv::Button* GameCard(const MenuContext& c, zv::Transform* list, int game, float 
 
 void BuildMiniGameChooser(const MenuContext& c, zv::Transform* canvas) {
     const PanelFrame frame =
-        MakePanelFrame(c, canvas, "eventBS", "Мини-игры", "ClosedEvents", &AllScript::ClosedEvents);
+        MenuPanel(c, canvas, ZV_FIELD(c.hub, eventBS), "Мини-игры", ZV_NAMED(AllScript, ClosedEvents));
     const float width = frame.bodySize.x - 80.0f;
     zv::GameObject* list = zv::GameObject::Create<zv::RectTransform>("Games", frame.body);
     TopLeft(list, 40.0f, kTop, {width, std::size(kGames) * (kCardHeight + kCardGap)});
     zv::Image* ring = c.ui.CreateImage(list->transform(), "ChosenGame", zv::Color::White());
-    ring->SetSprite(c.kit.SelectionFrame());
+    ring->SetSprite(c.art.SelectionFrame());
     ring->SetType(zv::ImageType::Sliced);
     ring->SetRaycastTarget(false);
     zv::RectTransform* ringRect = zv::UiFactory::Rect(ring->gameObject());
@@ -116,10 +112,10 @@ void BuildMiniGameChooser(const MenuContext& c, zv::Transform* canvas) {
         ring->gameObject()->SetActive(false);
     }
 
-    zv::Button* play = ChunkyButton(c, frame.body, "Play", "Играть", art::ButtonColor::Green, 84);
+    constexpr auto kPlay = ZV_NAMED(AllScript, Play);
+    zv::Button* play = ChunkyButton(c, frame.body, kPlay, "Играть", art::ButtonColor::Green, 84);
     TopLeft(play->gameObject(), 40.0f, frame.bodySize.y - 250.0f, {width, 190.0f});
-    Bind(c, play, &AllScript::Play);
-    c.hub.eventBS = frame.root;
+    Bind(c, play, &c.hub, kPlay);
 }
 
 }  // namespace game::menu
