@@ -78,5 +78,24 @@ TEST_F(ImageDrawingTest, ShadowsDrawBehindAtTheirOffsetAndGroupsFadeTheirSubtree
     EXPECT_TRUE(clicked.empty());
 }
 
+// A card turned about its vertical axis narrows as it turns and shows edge-on at 90 degrees;
+// turned about the horizontal axis it gets shorter.
+TEST_F(ImageDrawingTest, ImagesTurnedAboutXOrYAreForeshortened) {
+    Image* card = ui.CreateImage(canvas->transform(), "Card", kRed);
+    UiFactory::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 400});  // turns about its middle
+    card->transform()->SetLocalEulerAngles({0, 60, 0});  // half as wide: 100 to 300 reference
+    Picture p = Draw();
+    EXPECT_TRUE(test::Near(p, 270 + 40, 480, kRed));
+    EXPECT_TRUE(test::Near(p, 270 + 60, 480, Color::Black()));
+    EXPECT_TRUE(test::Near(p, 270, 480 + 90, kRed));  // full height
+    card->transform()->SetLocalEulerAngles({0, 90, 0});
+    p = Draw();
+    EXPECT_TRUE(test::Near(p, 270 - 10, 480, Color::Black()));
+    card->transform()->SetLocalEulerAngles({60, 360, 0});  // a whole turn about y: full width again
+    p = Draw();
+    EXPECT_TRUE(test::Near(p, 270 + 90, 480, kRed));
+    EXPECT_TRUE(test::Near(p, 270, 480 + 60, Color::Black()));
+}
+
 }  // namespace
 }  // namespace zv
