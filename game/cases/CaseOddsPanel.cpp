@@ -21,16 +21,26 @@ std::string CaseOddsPanel::Percent(double value) {
     return text + " %";
 }
 
-void CaseOddsPanel::OpenCaseOdds(const NewCase* newCase) {
+void CaseOddsPanel::OpenCaseOdds(std::string boxCode) {
+    for (const zv::Ref<NewCase>& tile : _tiles) {
+        if (tile && tile->BoxCode == boxCode) {
+            Show(*tile);
+            return;
+        }
+    }
+    zv::Log::Error("[CaseOddsPanel::OpenCaseOdds] No case '{}'", boxCode);
+}
+
+void CaseOddsPanel::Show(const NewCase& newCase) {
     const Services::DataService* data = Services::DataService::Instance();
-    if (newCase == nullptr || data == nullptr || !_caseSystem) {
-        zv::Log::Error("[CaseOddsPanel::OpenCaseOdds] No case, profile or case screen: no odds to show");
+    if (data == nullptr || !_caseSystem) {
+        zv::Log::Error("[CaseOddsPanel::OpenCaseOdds] No profile or case screen: no odds to show");
         return;
     }
-    const CaseOdds odds =
-        CaseOdds::Of(newCase->CaseType, newCase->Price, newCase->LowerID, data->BrawlersArray(), _caseSystem->Chances());
-    if (_oddsTitle) _oddsTitle->SetText(newCase->Title);
-    const CaseLayout layout = CaseLayout::Of(newCase->CaseType, _caseSystem->Chances());
+    const CaseChances chances = _caseSystem->Chances();
+    const CaseOdds odds = CaseOdds::Of(newCase.CaseType, newCase.Price, newCase.LowerID, data->BrawlersArray(), chances);
+    if (_oddsTitle) _oddsTitle->SetText(newCase.Title);
+    const CaseLayout layout = CaseLayout::Of(newCase.CaseType, chances);
     for (size_t slot = 0; slot < _rarityOdds.size(); ++slot) {
         const auto rarity = static_cast<BrawlerRarityType>(4 - slot);
         bool given = false;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Assets::Scripts::Case {
 
@@ -29,15 +30,19 @@ public:
     zv::Ref<zv::Text> _gemsOdds;
     // What the odds depend on: the collection so far, or a full case.
     zv::Ref<zv::Text> _oddsNote;
-    // The opener whose bounds the odds use.
+    // The opener whose bounds the odds use, and the tiles whose odds it shows.
     zv::Ref<OpenNewCaseSystem> _caseSystem;
+    std::vector<zv::Ref<NewCase>> _tiles;
 
-    // Fills and shows the panel for a tile's case.
-    void OpenCaseOdds(const NewCase* newCase);
+    // Fills and shows the panel for the tile whose case has this box code.
+    void OpenCaseOdds(std::string boxCode);
     void CloseCaseOdds();
 
     // "12,5 %": one decimal, a comma, "< 0,1 %" for a chance too small to print, "0 %" for none.
     static std::string Percent(double value);
+
+private:
+    void Show(const NewCase& newCase);
 };
 
 }  // namespace Assets::Scripts::Case

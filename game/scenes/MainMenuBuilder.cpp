@@ -88,6 +88,7 @@ AllScript* BuildMainMenu(zv::Scene&) {
     menu::BuildMiniGameChooser(c, canvas);
     menu::BuildShopPanels(c, canvas);
     menu::BuildInfoPanels(c, canvas);
+    menu::BuildCases(c, canvas);
     return hub;
 }
 
