@@ -105,8 +105,6 @@ public:
     bool onOffAdidas = false;  // side menu open
     // The brawler the menu works on: the chosen one, or the one whose description is open.
     std::int32_t idBrawler = 0;
-    // Scene names of the mini-games by menu index; fixed.
-    std::array<std::string, 5> miniGame = {"ZorbJump", "ZorbRun", "ZorbMan", "VimoBird", "ZorbPong"};
 
     // Runs InitializeStart once the profile has loaded (at once when it has).
     void Start() override;
@@ -197,7 +195,7 @@ public:
     void OpenNews();
     void Signout();
 
-    // ---- mini-games (AllScriptMiniGames.cpp) ----
+    // ---- mini-games (AllScriptMiniGames.cpp), by their menu index in the mini-game table ----
     void ChooseMiniGamesFunc(std::int32_t id);
     void Play();
 

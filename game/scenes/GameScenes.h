@@ -6,7 +6,8 @@ class SceneManager;
 
 namespace game {
 
-// Registers every scene of the game by name.
+// Registers every scene of the game by name: the boot chain, the main scene, the galleries and
+// each mini-game of the mini-game table whose scene exists.
 void RegisterGameScenes(zv::SceneManager& scenes);
 
 // What the game sets up once per process just before its first scene: the first analytics

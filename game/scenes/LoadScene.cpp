@@ -42,7 +42,7 @@ GameObject* LoadingPanel(const ScreenContext& c, LoadingScreen& screen) {
 
 }  // namespace
 
-void BuildLoadScene(zv::Scene&) {
+void BuildLoadScene() {
     const ScreenContext c = ScreenContext::Standard(nullptr);
     loading::Camera();
     loading::Backdrop backdrop = loading::BuildBackdrop(c, "Canvas", "bg");

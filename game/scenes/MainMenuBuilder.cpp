@@ -76,7 +76,7 @@ widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas, const
 
 }  // namespace menu
 
-AllScript* BuildMainMenu(zv::Scene&) {
+AllScript* BuildMainMenu() {
     AllScript* hub = MakeHub(art::ArtKit::Shared());
     // Every button clicks on the hub's effect source.
     const menu::MenuContext c{widgets::ScreenContext::Standard(hub->_extraAudioSource), *hub};

@@ -25,9 +25,9 @@ void Services() {
 
 }  // namespace
 
-void BuildSampleScene(zv::Scene& scene) {
+void BuildSampleScene() {
     Services();
-    BuildMainMenu(scene);
+    BuildMainMenu();
 }
 
 }  // namespace game

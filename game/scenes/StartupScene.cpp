@@ -73,7 +73,7 @@ void PaintMenuAhead() {
 
 }  // namespace
 
-void BuildStartupScene(zv::Scene&) {
+void BuildStartupScene() {
     const ScreenContext c = ScreenContext::Standard(nullptr);
     loading::Camera();
     loading::Backdrop backdrop = loading::BuildBackdrop(c, "Canvas", "_currentBackground");

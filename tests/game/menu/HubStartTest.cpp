@@ -155,7 +155,7 @@ TEST(MenuStart, WaitsForAProfileStillBeingRead) {
         });
     world.AddGameCore();
     DataService* data = world.AddDataService(155);
-    AllScript* menu = game::BuildMainMenu(zv::SceneManager::GetActiveScene());
+    AllScript* menu = game::BuildMainMenu();
     world.engine().RunFrames(3);
     ASSERT_FALSE(data->IsLoaded());
     EXPECT_EQ(menu->menuNickname->text(), "");

@@ -45,7 +45,7 @@ protected:
     // Builds the menu; `profile` sets the player up first. The hub starts on the frame run here.
     AllScript& Open(const std::function<void(DataService&)>& profile = {}) {
         if (profile) profile(*data);
-        hub = game::BuildMainMenu(zv::SceneManager::GetActiveScene());
+        hub = game::BuildMainMenu();
         engine().RunFrames(1);
         return *hub;
     }
