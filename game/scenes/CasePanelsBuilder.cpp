@@ -104,11 +104,11 @@ void Popup(const MenuContext& c, RequestCasePaymentService* service, const Asset
     zv::Image* picture = Picture(c, card, "CasePicture", c.art.Case(tile.color, false));
     TopCentre(picture->gameObject(), 190.0f, {420.0f, 420.0f});
     zv::Text* title = Label(c, card, "CaseTitle", tile.title, 64);
-    TopCentre(title->gameObject(), 650.0f, {kWidth - 80.0f, 90.0f});
-    Note(c, card, "Он уже ждёт в ряду кейсов. Открой его первым!", 750.0f, kWidth);
+    TopCentre(title->gameObject(), 630.0f, {kWidth - 80.0f, 90.0f});
+    Note(c, card, "Он уже ждёт в ряду кейсов. Открой его первым!", 722.0f, kWidth);
     constexpr auto kAccept = ZV_NAMED(CasePopupNotification, AcceptNotification);
     zv::Button* accept = ChunkyButton(c, card, kAccept, "Круто!", art::ButtonColor::Green, 60);
-    TopCentre(accept->gameObject(), kHeight - 180.0f, {440.0f, 140.0f});
+    TopCentre(accept->gameObject(), kHeight - 170.0f, {440.0f, 130.0f});
     Bind(c, accept, popup, kAccept);
 }
 
@@ -182,7 +182,7 @@ void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
     zv::GameObject* prize = zv::GameObject::Create<zv::RectTransform>("dropBrawler", s);
     TopCentre(prize, 380.0f, {kScreenWidth, 1000.0f});
     first->dropBrawler = prize;
-    zv::Image* glow = Picture(c, prize->transform(), "PrizeGlow", c.art.RarityGlow(Rarity::Default));
+    zv::Image* glow = Picture(c, prize->transform(), "PrizeGlow", c.art.RarityGlow(Rarity::Legendary));
     TopCentre(glow->gameObject(), 0.0f, {760.0f, 760.0f});
     zv::Image* portrait = Picture(c, prize->transform(), "PrizePortrait", c.hub.GetBrawlerSprite(starter));
     TopCentre(portrait->gameObject(), 110.0f, {540.0f, 540.0f});
@@ -192,6 +192,9 @@ void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
                            art::RarityColor(Rarity::Default));
     TopCentre(kind->gameObject(), 810.0f, {kScreenWidth - 2 * kMargin, 70.0f});
     Note(c, prize->transform(), "Твой первый боец! Открывай кейсы, чтобы собрать всех.", 890.0f, kScreenWidth);
+    zv::Text* next = Label(c, prize->transform(), "PrizeHint", "Нажми, чтобы продолжить", 52,
+                           zv::TextAnchor::MiddleCenter, Palette::Cream);
+    TopCentre(next->gameObject(), 1180.0f, {kScreenWidth - 2 * kMargin, 100.0f});
 
     zv::Text* hint = Label(c, s, "pressToOpen", "Нажми на кейс, чтобы открыть", 52, zv::TextAnchor::MiddleCenter,
                            Palette::Cream);

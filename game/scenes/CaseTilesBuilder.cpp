@@ -183,7 +183,7 @@ void GemsRow(const MenuContext& c, zv::Transform* list, CaseOddsPanel& panel) {
     row->gameObject()->AddComponent<zv::LayoutElement>()->SetPreferredHeight(96.0f);
     zv::Image* gem = Picture(c, row->transform(), "GemsIcon", c.art.Gem());
     TopLeft(gem->gameObject(), 14.0f, 8.0f, {80.0f, 80.0f});
-    zv::Text* name = Label(c, row->transform(), "GemsName", "Гемы и монеты", 38, zv::TextAnchor::MiddleLeft);
+    zv::Text* name = Label(c, row->transform(), "GemsName", "Гемы вместо бойца", 38, zv::TextAnchor::MiddleLeft);
     TopLeft(name->gameObject(), 104.0f, 0.0f, {420.0f, 96.0f});
     zv::Text* odds = Label(c, row->transform(), ZV_FIELD(panel, _gemsOdds), "", 42, zv::TextAnchor::MiddleRight);
     TopLeft(odds->gameObject(), 520.0f, 0.0f, {200.0f, 96.0f});
