@@ -34,7 +34,8 @@ struct Screen {
         engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.width = width, .height = height});
         engine.AddSystem<zv::UISystem>();
         zv::GameObject::Create("GameCore")->AddComponent<GameCore>();
-        zv::GameObject::Create("AnalyticsService")->AddComponent<Assets::Scripts::Services::AnalyticsService>();
+        zv::GameObject::Create("AnalyticsService")
+            ->AddComponent<Assets::Scripts::Services::AnalyticsService>();
         auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
         data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
         engine.RunUntil([data] { return data->IsLoaded(); }, 600);

@@ -110,11 +110,14 @@ bool Graphics::CropTurned(SDL_Rect& src, SDL_FRect& dst, Vector2 pivot, float an
     const auto sourceY = [&](float y) { return static_cast<float>(src.y) + (y - dst.y) * ky; };
     const int sx0 = std::max(src.x, static_cast<int>(std::floor(sourceX(std::max(x0, dst.x)))) - 1);
     const int sy0 = std::max(src.y, static_cast<int>(std::floor(sourceY(std::max(y0, dst.y)))) - 1);
-    const int sx1 = std::min(src.x + src.w, static_cast<int>(std::ceil(sourceX(std::min(x1, dst.x + dst.w)))) + 1);
-    const int sy1 = std::min(src.y + src.h, static_cast<int>(std::ceil(sourceY(std::min(y1, dst.y + dst.h)))) + 1);
+    const int sx1 =
+        std::min(src.x + src.w, static_cast<int>(std::ceil(sourceX(std::min(x1, dst.x + dst.w)))) + 1);
+    const int sy1 =
+        std::min(src.y + src.h, static_cast<int>(std::ceil(sourceY(std::min(y1, dst.y + dst.h)))) + 1);
     if (sx1 <= sx0 || sy1 <= sy0) return false;
-    const SDL_FRect cut{dst.x + static_cast<float>(sx0 - src.x) / kx, dst.y + static_cast<float>(sy0 - src.y) / ky,
-                        static_cast<float>(sx1 - sx0) / kx, static_cast<float>(sy1 - sy0) / ky};
+    const SDL_FRect cut{dst.x + static_cast<float>(sx0 - src.x) / kx,
+                        dst.y + static_cast<float>(sy0 - src.y) / ky, static_cast<float>(sx1 - sx0) / kx,
+                        static_cast<float>(sy1 - sy0) / ky};
     src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
     dst = cut;
     return true;

@@ -181,8 +181,9 @@ void AnimateCase::DoActionAfterTransformUi(BrawlerRarityType rarityType) {
             if (_background) {
                 zv::Image* ground = _background.Get();
                 _monochromaticGradientSequence =
-                    Owned(Tween::Value<float>(0.0f, 1.0f, kGradientSeconds,
-                                              [this, ground](float t) { ground->SetColor(_gradient.Evaluate(t)); }))
+                    Owned(Tween::Value<float>(
+                              0.0f, 1.0f, kGradientSeconds,
+                              [this, ground](float t) { ground->SetColor(_gradient.Evaluate(t)); }))
                         .SetTarget(ground)
                         .SetEase(Ease::Linear)
                         .SetLoops(-1, LoopType::Yoyo);

@@ -36,7 +36,8 @@ void BrawlerSavedCaseInformation::UseSpecificAction(std::int32_t brawlerId, std:
     if (_allScript) {
         _allScript->SetMusicVolume(Case::OpenNewCaseSystem::kDuckedMusicVolume);
         if (_brawlerName[s]) _brawlerName[s]->SetText(_allScript->GetBrawlerName(brawlerId));
-        if (_brawlerDescription[s]) _brawlerDescription[s]->SetText(_allScript->GetBrawlerDescription(brawlerId));
+        if (_brawlerDescription[s])
+            _brawlerDescription[s]->SetText(_allScript->GetBrawlerDescription(brawlerId));
         if (_brawlerImage[s]) _brawlerImage[s]->SetSprite(_allScript->GetBrawlerSprite(brawlerId));
     }
     for (size_t i = 0; i < kSlots; ++i) {
@@ -66,7 +67,8 @@ void BrawlerSavedCaseInformation::UseCaseSound(std::int32_t type) {
 }
 
 void BrawlerSavedCaseInformation::AcceptReward() {
-    if (GameCore* core = GameCore::Instance(); core != nullptr && !core->OnRequestBrawlerRewardHandler.Empty())
+    if (GameCore* core = GameCore::Instance();
+        core != nullptr && !core->OnRequestBrawlerRewardHandler.Empty())
         core->OnRequestBrawlerRewardHandler.Raise();
     if (!_allScript) return;
     _allScript->RenewalCoins();

@@ -67,8 +67,9 @@ std::int32_t CaseLayout::CatalogueId(CaseType type, std::int32_t higherId, std::
     return slot + CatalogueShift(type, higherId - slot);
 }
 
-std::optional<std::string> CaseLayout::RangeProblem(CaseType type, std::int32_t lowerId, std::int32_t higherId,
-                                                    std::int32_t slotCount, std::int32_t catalogueCount) {
+std::optional<std::string> CaseLayout::RangeProblem(CaseType type, std::int32_t lowerId,
+                                                    std::int32_t higherId, std::int32_t slotCount,
+                                                    std::int32_t catalogueCount) {
     const std::int32_t span = SlotCount(type) - 1;
     if (higherId != lowerId + span)
         return fmt::format("HigherID {} is not LowerID {} + {}", higherId, lowerId, span);

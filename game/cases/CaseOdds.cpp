@@ -23,9 +23,9 @@ CaseOdds CaseOdds::Of(CaseType type, std::int32_t price, std::int32_t lowerId, c
         odds.gems = 100.0;
         return odds;
     }
-    const double drop =
-        price == 0 ? 1.0
-                   : std::clamp(chances.drop + 1, 0, CaseLayout::kRolls) / static_cast<double>(CaseLayout::kRolls);
+    const double drop = price == 0 ? 1.0
+                                   : std::clamp(chances.drop + 1, 0, CaseLayout::kRolls) /
+                                         static_cast<double>(CaseLayout::kRolls);
     for (size_t r = 0; r < weight.size(); ++r) odds.rarity[r] = 100.0 * drop * weight[r] / total;
     odds.gems = 100.0 * (1.0 - drop);
     return odds;

@@ -15,8 +15,8 @@ struct CaseOdds {
     std::array<double, 5> rarity{};
     double gems = 0.0;
 
-    static CaseOdds Of(CaseType type, std::int32_t price, std::int32_t lowerId, const std::vector<bool>& owned,
-                       const CaseChances& chances);
+    static CaseOdds Of(CaseType type, std::int32_t price, std::int32_t lowerId,
+                       const std::vector<bool>& owned, const CaseChances& chances);
 };
 
 }  // namespace Assets::Scripts::Case

@@ -38,13 +38,15 @@ void CaseOddsPanel::Show(const NewCase& newCase) {
         return;
     }
     const CaseChances chances = _caseSystem->Chances();
-    const CaseOdds odds = CaseOdds::Of(newCase.CaseType, newCase.Price, newCase.LowerID, data->BrawlersArray(), chances);
+    const CaseOdds odds =
+        CaseOdds::Of(newCase.CaseType, newCase.Price, newCase.LowerID, data->BrawlersArray(), chances);
     if (_oddsTitle) _oddsTitle->SetText(newCase.Title);
     const CaseLayout layout = CaseLayout::Of(newCase.CaseType, chances);
     for (size_t slot = 0; slot < _rarityOdds.size(); ++slot) {
         const auto rarity = static_cast<BrawlerRarityType>(4 - slot);
         bool given = false;
-        for (const RarityBand& band : layout) given = given || (band.rarity == rarity && layout.RollsOf(band) > 0);
+        for (const RarityBand& band : layout)
+            given = given || (band.rarity == rarity && layout.RollsOf(band) > 0);
         if (_rarityRows[slot]) _rarityRows[slot]->SetActive(given);
         if (_rarityOdds[slot]) _rarityOdds[slot]->SetText(Percent(odds.rarity[static_cast<size_t>(rarity)]));
     }

@@ -46,8 +46,9 @@ void CasePopupNotification::CheckPopupPermission() {
         return;
     }
     const bool dailyRewardShown = _dailyRewardManager && _dailyRewardManager->activeInHierarchy();
-    if (Services::DataService::Instance()->Authorization() != kRegistered || !zv::Prefs::HasKey(kShowFirstCaseKey) ||
-        GameCore::Instance()->SaveData->RewardPending != 0 || dailyRewardShown || !zv::Prefs::HasKey(kAgeKey))
+    if (Services::DataService::Instance()->Authorization() != kRegistered ||
+        !zv::Prefs::HasKey(kShowFirstCaseKey) || GameCore::Instance()->SaveData->RewardPending != 0 ||
+        dailyRewardShown || !zv::Prefs::HasKey(kAgeKey))
         return;
     ShowUI();
 }
@@ -58,7 +59,8 @@ zv::Routine CasePopupNotification::CheckWhenLoaded() {
     co_await zv::WaitUntil{[giveUp] { return ServicesLoaded() || zv::Time::unscaledTime() >= giveUp; }};
     _waiting = false;
     if (!ServicesLoaded()) {
-        zv::Log::Warning("[CasePopupNotification::CheckPopupPermission] The profile has not loaded: no popup");
+        zv::Log::Warning(
+            "[CasePopupNotification::CheckPopupPermission] The profile has not loaded: no popup");
         co_return;
     }
     CheckPopupPermission();

@@ -40,9 +40,9 @@ CaseType ParseType(const std::string& text) {
 
 CaseColor ParseColor(const std::string& text) {
     static const std::map<std::string, CaseColor> kColors = {
-        {"Blue", CaseColor::Blue},   {"Green", CaseColor::Green}, {"Purple", CaseColor::Purple},
-        {"Gold", CaseColor::Gold},   {"Red", CaseColor::Red},     {"Black", CaseColor::Black},
-        {"Aqua", CaseColor::Aqua},   {"Pink", CaseColor::Pink},
+        {"Blue", CaseColor::Blue}, {"Green", CaseColor::Green}, {"Purple", CaseColor::Purple},
+        {"Gold", CaseColor::Gold}, {"Red", CaseColor::Red},     {"Black", CaseColor::Black},
+        {"Aqua", CaseColor::Aqua}, {"Pink", CaseColor::Pink},
     };
     return Named(kColors, text, "case colour");
 }
@@ -50,7 +50,8 @@ CaseColor ParseColor(const std::string& text) {
 // [min, max) of a reward: two integers.
 void ReadBounds(const nlohmann::json& item, const char* name, std::int32_t& min, std::int32_t& max) {
     const nlohmann::json& bounds = item.at(name);
-    if (!bounds.is_array() || bounds.size() != 2) throw std::runtime_error(std::string(name) + " needs [min, max]");
+    if (!bounds.is_array() || bounds.size() != 2)
+        throw std::runtime_error(std::string(name) + " needs [min, max]");
     min = bounds[0].get<std::int32_t>();
     max = bounds[1].get<std::int32_t>();
 }
@@ -99,7 +100,8 @@ const CaseTile* CaseTiles::NewTile() const {
     return nullptr;
 }
 
-std::vector<std::int32_t> CaseTiles::GridCatalogueIds(std::int32_t slotCount, std::int32_t catalogueCount) const {
+std::vector<std::int32_t> CaseTiles::GridCatalogueIds(std::int32_t slotCount,
+                                                      std::int32_t catalogueCount) const {
     const size_t count = static_cast<size_t>(std::max(slotCount, 0));
     std::vector<std::int32_t> ids(count, -1);
     std::vector<bool> shown(static_cast<size_t>(std::max(catalogueCount, 0)), false);
@@ -107,7 +109,8 @@ std::vector<std::int32_t> CaseTiles::GridCatalogueIds(std::int32_t slotCount, st
         if (CaseLayout::RangeProblem(t.type, t.lowerId, t.higherId, slotCount, catalogueCount)) continue;
         for (std::int32_t slot = t.lowerId; slot <= t.higherId; ++slot) {
             const std::int32_t id = CaseLayout::CatalogueId(t.type, t.higherId, slot);
-            if (shown[static_cast<size_t>(id)]) continue;  // two tiles showing one brawler: the first keeps it
+            if (shown[static_cast<size_t>(id)])
+                continue;  // two tiles showing one brawler: the first keeps it
             ids[static_cast<size_t>(slot)] = id;
             shown[static_cast<size_t>(id)] = true;
         }

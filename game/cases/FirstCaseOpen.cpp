@@ -37,7 +37,8 @@ void FirstCaseOpen::Open() {
             OnButton();
         }
         SaveOpenCaseVariable();
-        if (GameCore* core = GameCore::Instance(); core != nullptr && !core->OnServicesInitializationHandler.Empty())
+        if (GameCore* core = GameCore::Instance();
+            core != nullptr && !core->OnServicesInitializationHandler.Empty())
             core->OnServicesInitializationHandler.Raise();
         return;
     }

@@ -61,8 +61,8 @@ void OpenNewCaseSystem::CaseSettings(NewCase* newCase) {
         return;
     }
     if (IsOpen()) {
-        zv::Log::Warning("[OpenNewCaseSystem::CaseSettings] Case '{}' is on screen: '{}' waits", _newCase->BoxCode,
-                         newCase->BoxCode);
+        zv::Log::Warning("[OpenNewCaseSystem::CaseSettings] Case '{}' is on screen: '{}' waits",
+                         _newCase->BoxCode, newCase->BoxCode);
         return;
     }
     if (const std::optional<std::string> problem = RangeProblemOf(*newCase)) {

@@ -33,16 +33,18 @@ void RequestCasePaymentService::OnDisable() {
     _subscribedTo = nullptr;
 }
 
-void RequestCasePaymentService::RequestPaymentForCase(int casePrice, int brawlerId, BrawlerRarityType brawlerType) {
+void RequestCasePaymentService::RequestPaymentForCase(int casePrice, int brawlerId,
+                                                      BrawlerRarityType brawlerType) {
     GameCore* core = GameCore::Instance();
     if (core != nullptr && core->SaveData) {
         core->SaveData->BrawlerRequestInfo = brawlerId;
         if (brawlerType != BrawlerRarityType::None)
             core->SaveData->BrawlerTypeRequestInfo = static_cast<std::int32_t>(brawlerType);
     } else {
-        zv::Log::Error("[RequestCasePaymentService::RequestPaymentForCase] No system record: brawler {} is not "
-                       "remembered",
-                       brawlerId);
+        zv::Log::Error(
+            "[RequestCasePaymentService::RequestPaymentForCase] No system record: brawler {} is not "
+            "remembered",
+            brawlerId);
     }
     if (Services::DataService* data = Services::DataService::Instance()) data->RemoveGems(casePrice);
 }
@@ -70,9 +72,10 @@ void RequestCasePaymentService::CheckPossibilityToShowUI() {
     const bool shown = type >= static_cast<std::int32_t>(BrawlerRarityType::Default) &&
                        type <= static_cast<std::int32_t>(BrawlerRarityType::Monochromatic);
     if (!shown || id < 0 || id >= catalogue || !_savedCaseInformation) {
-        zv::Log::Warning("[RequestCasePaymentService::CheckPossibilityToShowUI] The saved prize (brawler {}, rarity "
-                         "{}) cannot be shown; the record is cleared",
-                         id, type);
+        zv::Log::Warning(
+            "[RequestCasePaymentService::CheckPossibilityToShowUI] The saved prize (brawler {}, rarity "
+            "{}) cannot be shown; the record is cleared",
+            id, type);
         ClearRecord();
         return;
     }

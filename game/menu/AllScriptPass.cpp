@@ -21,7 +21,8 @@ void AllScript::ZorbPass() {
         zv::Log::Error("[AllScript::ZorbPass] No DataService: the pass stays as shown");
         return;
     }
-    if (data->ZorbPassLevel() <= kMaxLevel) data->ChangeZorbPassLevel(data->TotalNumberOfOpenCases() / kCasesPerLevel);
+    if (data->ZorbPassLevel() <= kMaxLevel)
+        data->ChangeZorbPassLevel(data->TotalNumberOfOpenCases() / kCasesPerLevel);
     if (zorbPassSlider) zorbPassSlider->SetValue(static_cast<float>(data->TotalNumberOfOpenCases()));
     if (zorbPassSliderMenu) zorbPassSliderMenu->SetValue(static_cast<float>(data->ZorbPassLevel()));
     if (data->ZorbPassLevel() >= kMaxLevel) {

@@ -27,7 +27,8 @@ void AllScript::RenewalStatistics() {
         return;
     }
     const std::vector<bool>& owned = data->BrawlersArray();
-    data->ChangeTotalNumberOfFighters(static_cast<std::int32_t>(std::count(owned.begin(), owned.end(), true)));
+    data->ChangeTotalNumberOfFighters(
+        static_cast<std::int32_t>(std::count(owned.begin(), owned.end(), true)));
     Write(statistics1, data->TotalNumberOfOpenCases());
     Write(statistics2, data->TotalNumberOfCoins());
     Write(statistics3, data->TotalNumberOfGems());

@@ -25,7 +25,8 @@ void BuildCaseTiles(const MenuContext& c, Assets::Scripts::Case::OpenNewCaseSyst
                     Assets::Scripts::Case::CaseOddsPanel* odds);
 // "_savedCaseInformation" with the service that remembers prizes, and the new-case popup in the
 // main screen announcing `newTile` (when there is one).
-void BuildSavedPrize(const MenuContext& c, zv::Transform* canvas, const Assets::Scripts::Case::CaseTile* newTile);
+void BuildSavedPrize(const MenuContext& c, zv::Transform* canvas,
+                     const Assets::Scripts::Case::CaseTile* newTile);
 // "firstCase": the first case of a new player, hidden until the first start shows it.
 void BuildFirstCase(const MenuContext& c, zv::Transform* canvas);
 // "shopNotice": the not-enough-funds notice.

@@ -26,11 +26,11 @@ namespace game::menu {
 namespace {
 
 using namespace widgets;
+using art::Palette;
+using art::Rarity;
 using Assets::Scripts::BrawlerSavedCaseInformation;
 using Assets::Scripts::RequestCasePaymentService;
 using Assets::Scripts::UIScripts::CasePopupNotification;
-using art::Palette;
-using art::Rarity;
 
 // A dimmed screen that holds the taps, hidden, with a card in its middle; returns the card.
 zv::Transform* Modal(const MenuContext& c, zv::Transform* parent, const Name& name, zv::Vector2 card,
@@ -63,10 +63,12 @@ zv::Text* Note(const MenuContext& c, zv::Transform* card, const std::string& tex
 void PrizeView(const MenuContext& c, zv::Transform* card, BrawlerSavedCaseInformation& panel, size_t slot,
                float width) {
     const auto rarity = static_cast<Rarity>(4 - slot);
-    zv::GameObject* view = zv::GameObject::Create<zv::RectTransform>(fmt::format("_brawlerType[{}]", slot), card);
+    zv::GameObject* view =
+        zv::GameObject::Create<zv::RectTransform>(fmt::format("_brawlerType[{}]", slot), card);
     TopLeft(view, 0.0f, 0.0f, {width, 960.0f});
     panel._brawlerType[slot] = view;
-    zv::Image* ground = Picture(c, view->transform(), fmt::format("_background[{}]", slot), c.art.RarityBackdrop(rarity));
+    zv::Image* ground =
+        Picture(c, view->transform(), fmt::format("_background[{}]", slot), c.art.RarityBackdrop(rarity));
     ground->SetPreserveAspect(false);
     ground->SetCornerRadius(30.0f);
     TopCentre(ground->gameObject(), 0.0f, {width - 60.0f, 560.0f});
@@ -74,15 +76,16 @@ void PrizeView(const MenuContext& c, zv::Transform* card, BrawlerSavedCaseInform
     zv::Image* portrait = Picture(c, view->transform(), fmt::format("_brawlerImage[{}]", slot), nullptr);
     TopCentre(portrait->gameObject(), 40.0f, {480.0f, 480.0f});
     panel._brawlerImage[slot] = portrait;
-    static constexpr const char* kRarityNames[] = {"Монохроматический", "Легендарный", "Эпический", "Обычный"};
-    zv::Text* kind = Label(c, view->transform(), "RarityName", kRarityNames[slot], 40, zv::TextAnchor::MiddleCenter,
-                           art::RarityColor(rarity));
+    static constexpr const char* kRarityNames[] = {"Монохроматический", "Легендарный", "Эпический",
+                                                   "Обычный"};
+    zv::Text* kind = Label(c, view->transform(), "RarityName", kRarityNames[slot], 40,
+                           zv::TextAnchor::MiddleCenter, art::RarityColor(rarity));
     TopCentre(kind->gameObject(), 580.0f, {width - 80.0f, 60.0f});
     zv::Text* name = Label(c, view->transform(), fmt::format("_brawlerName[{}]", slot), "", 54);
     TopCentre(name->gameObject(), 640.0f, {width - 80.0f, 90.0f});
     panel._brawlerName[slot] = name;
-    zv::Text* text = Paragraph(c, view->transform(), fmt::format("_brawlerDescription[{}]", slot), "", 34,
-                               Palette::Cream);
+    zv::Text* text =
+        Paragraph(c, view->transform(), fmt::format("_brawlerDescription[{}]", slot), "", 34, Palette::Cream);
     text->SetAlignment(zv::TextAnchor::UpperCenter);
     text->SetBestFit(true, 24, 34);
     TopCentre(text->gameObject(), 740.0f, {width - 100.0f, 200.0f});
@@ -91,13 +94,15 @@ void PrizeView(const MenuContext& c, zv::Transform* card, BrawlerSavedCaseInform
     view->SetActive(false);
 }
 
-void Popup(const MenuContext& c, RequestCasePaymentService* service, const Assets::Scripts::Case::CaseTile& tile) {
+void Popup(const MenuContext& c, RequestCasePaymentService* service,
+           const Assets::Scripts::Case::CaseTile& tile) {
     auto* popup = zv::GameObject::Create("CasePopupNotification")->AddComponent<CasePopupNotification>();
     popup->_newCaseNameData += tile.code;
     popup->_casePaymentService = service;
     constexpr float kWidth = 860.0f, kHeight = 1040.0f;
     zv::GameObject* root = nullptr;
-    zv::Transform* card = Modal(c, c.hub.mainMenu->transform(), ZV_FIELD(*popup, _popupUI), {kWidth, kHeight}, root);
+    zv::Transform* card =
+        Modal(c, c.hub.mainMenu->transform(), ZV_FIELD(*popup, _popupUI), {kWidth, kHeight}, root);
     Heading(c, card, "Новый кейс!", kWidth);
     zv::Image* glow = Picture(c, card, "CaseGlow", c.art.RarityGlow(Rarity::Legendary));
     TopCentre(glow->gameObject(), 120.0f, {560.0f, 560.0f});
@@ -114,7 +119,8 @@ void Popup(const MenuContext& c, RequestCasePaymentService* service, const Asset
 
 }  // namespace
 
-void BuildSavedPrize(const MenuContext& c, zv::Transform* canvas, const Assets::Scripts::Case::CaseTile* newTile) {
+void BuildSavedPrize(const MenuContext& c, zv::Transform* canvas,
+                     const Assets::Scripts::Case::CaseTile* newTile) {
     auto* service =
         zv::GameObject::Create("RequestCasePaymentService")->AddComponent<RequestCasePaymentService>();
     constexpr float kWidth = 900.0f, kHeight = 1500.0f;
@@ -167,8 +173,8 @@ void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
     zv::Image* ground = Picture(c, s, "FirstCaseGround", c.art.RarityBackdrop(Rarity::Default));
     ground->SetPreserveAspect(false);
     zv::UiFactory::Rect(ground->gameObject())->Stretch();
-    zv::Text* heading = Label(c, s, "FirstCaseTitle", "Твой первый кейс!", 84, zv::TextAnchor::MiddleCenter,
-                              Palette::Yellow);
+    zv::Text* heading =
+        Label(c, s, "FirstCaseTitle", "Твой первый кейс!", 84, zv::TextAnchor::MiddleCenter, Palette::Yellow);
     TopCentre(heading->gameObject(), 170.0f, {kScreenWidth - 2 * kMargin, 130.0f});
 
     zv::GameObject* appearing = zv::GameObject::Create<zv::RectTransform>("emergenceCase", s);
@@ -191,13 +197,14 @@ void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
     zv::Text* kind = Label(c, prize->transform(), "PrizeRarity", "Обычный", 44, zv::TextAnchor::MiddleCenter,
                            art::RarityColor(Rarity::Default));
     TopCentre(kind->gameObject(), 810.0f, {kScreenWidth - 2 * kMargin, 70.0f});
-    Note(c, prize->transform(), "Твой первый боец! Открывай кейсы, чтобы собрать всех.", 890.0f, kScreenWidth);
+    Note(c, prize->transform(), "Твой первый боец! Открывай кейсы, чтобы собрать всех.", 890.0f,
+         kScreenWidth);
     zv::Text* next = Label(c, prize->transform(), "PrizeHint", "Нажми, чтобы продолжить", 52,
                            zv::TextAnchor::MiddleCenter, Palette::Cream);
     TopCentre(next->gameObject(), 1180.0f, {kScreenWidth - 2 * kMargin, 100.0f});
 
-    zv::Text* hint = Label(c, s, "pressToOpen", "Нажми на кейс, чтобы открыть", 52, zv::TextAnchor::MiddleCenter,
-                           Palette::Cream);
+    zv::Text* hint = Label(c, s, "pressToOpen", "Нажми на кейс, чтобы открыть", 52,
+                           zv::TextAnchor::MiddleCenter, Palette::Cream);
     TopCentre(hint->gameObject(), 1560.0f, {kScreenWidth - 2 * kMargin, 100.0f});
     first->pressToOpen = hint->gameObject();
     zv::GameObject* sound = zv::GameObject::Create("audio", s);

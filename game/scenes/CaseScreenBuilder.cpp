@@ -19,10 +19,10 @@ namespace game::menu {
 namespace {
 
 using namespace widgets;
-using Assets::Scripts::Case::AnimateCase;
-using Assets::Scripts::Case::OpenNewCaseSystem;
 using art::Palette;
 using art::Rarity;
+using Assets::Scripts::Case::AnimateCase;
+using Assets::Scripts::Case::OpenNewCaseSystem;
 
 constexpr float kStageCentre = 860.0f;  // y of the prize's centre
 constexpr float kCaseRect = 32.0f;      // shown at AnimateCase::kCaseShown times this
@@ -73,7 +73,8 @@ zv::Text* PrizeHolder(const MenuContext& c, zv::Transform* stage, const Name& ho
     Centre(group, {kPrize + 200.0f, kPrize + 140.0f});
     zv::Image* image = Picture(c, group->transform(), picture, std::move(sprite));
     TopCentre(image->gameObject(), 0.0f, {kPrize, kPrize});
-    zv::Text* label = Label(c, group->transform(), amount, "x0", 96, zv::TextAnchor::MiddleCenter, Palette::Yellow);
+    zv::Text* label =
+        Label(c, group->transform(), amount, "x0", 96, zv::TextAnchor::MiddleCenter, Palette::Yellow);
     TopCentre(label->gameObject(), kPrize + 10.0f, {kPrize + 200.0f, 120.0f});
     group->SetActive(false);
     return label;
@@ -110,7 +111,8 @@ void Stage(const MenuContext& c, OpenNewCaseSystem& opener, AnimateCase& a, zv::
     // Pivot in the middle: the animation puts the brawler back at the stage's local origin.
     zv::GameObject* stage = zv::GameObject::Create<zv::RectTransform>("PrizeStage", screen);
     Centre(stage, {kScreenWidth, kScreenWidth}, {0.0f, kScreenHeight / 2 - kStageCentre});
-    zv::Image* burst = Picture(c, stage->transform(), ZV_FIELD(a, _revealBurst), c.art.RarityGlow(Rarity::Legendary));
+    zv::Image* burst =
+        Picture(c, stage->transform(), ZV_FIELD(a, _revealBurst), c.art.RarityGlow(Rarity::Legendary));
     Centre(burst->gameObject(), {1000.0f, 1000.0f});
     burst->SetColor(zv::Color::Clear());
     zv::Image* box = Picture(c, stage->transform(), ZV_FIELD(a, _caseImage), nullptr);
@@ -123,7 +125,8 @@ void Stage(const MenuContext& c, OpenNewCaseSystem& opener, AnimateCase& a, zv::
 }
 
 void Overlays(const MenuContext& c, OpenNewCaseSystem& opener, AnimateCase& a, zv::Transform* screen) {
-    zv::Text* hint = Label(c, screen, ZV_FIELD(a, _tapHint), "", 50, zv::TextAnchor::MiddleCenter, Palette::Cream);
+    zv::Text* hint =
+        Label(c, screen, ZV_FIELD(a, _tapHint), "", 50, zv::TextAnchor::MiddleCenter, Palette::Cream);
     TopCentre(hint->gameObject(), 1640.0f, {kScreenWidth - 2 * kMargin, 90.0f});
     zv::UiTween::Fade(hint, 0.6f, 0.9f).SetEase(zv::Ease::InOutSine).SetLoops(-1, zv::LoopType::Yoyo);
     hint->gameObject()->SetActive(false);

@@ -28,6 +28,8 @@ namespace game::menu {
 namespace {
 
 using namespace widgets;
+using art::Palette;
+using art::Rarity;
 using Assets::Scripts::CountOfAvailableBrawlers;
 using Assets::Scripts::Case::CaseLayout;
 using Assets::Scripts::Case::CaseOddsPanel;
@@ -35,8 +37,6 @@ using Assets::Scripts::Case::CaseTile;
 using Assets::Scripts::Case::CaseTiles;
 using Assets::Scripts::Case::NewCase;
 using Assets::Scripts::Case::OpenNewCaseSystem;
-using art::Palette;
-using art::Rarity;
 
 constexpr float kHeader = 56.0f;
 constexpr float kTileWidth = 270.0f;
@@ -87,8 +87,8 @@ void CountBadge(const MenuContext& c, zv::Transform* tile, CountOfAvailableBrawl
     zv::Image* badge = Box(c, tile, "CountBadge", Palette::Ink.WithAlpha(0.9f), 24.0f);
     TopLeft(badge->gameObject(), kTileWidth - 122.0f, -12.0f, {132.0f, 50.0f});
     badge->SetBorder(3.0f, zv::Color(1, 1, 1, 0.35f));
-    zv::Text* count =
-        Label(c, badge->transform(), ZV_FIELD(counter, _brawlersCountText), "0", 32, zv::TextAnchor::MiddleRight);
+    zv::Text* count = Label(c, badge->transform(), ZV_FIELD(counter, _brawlersCountText), "0", 32,
+                            zv::TextAnchor::MiddleRight);
     TopLeft(count->gameObject(), 6.0f, 0.0f, {56.0f, 50.0f});
     zv::Text* of = Label(c, badge->transform(), "SlotCount", "/" + std::to_string(slots), 28,
                          zv::TextAnchor::MiddleLeft, Palette::Grey);
@@ -100,7 +100,8 @@ void PriceTag(const MenuContext& c, zv::Transform* face, NewCase& box) {
     TopCentre(pill->gameObject(), kTileHeight - 60.0f, {170.0f, 48.0f});
     zv::Image* gem = Picture(c, pill->transform(), "PriceIcon", c.art.Gem());
     TopLeft(gem->gameObject(), -14.0f, -8.0f, {66.0f, 66.0f});
-    zv::Text* price = Label(c, pill->transform(), ZV_FIELD(box, _priceText), "0", 34, zv::TextAnchor::MiddleCenter);
+    zv::Text* price =
+        Label(c, pill->transform(), ZV_FIELD(box, _priceText), "0", 34, zv::TextAnchor::MiddleCenter);
     TopLeft(price->gameObject(), 50.0f, 0.0f, {110.0f, 48.0f});
 }
 
@@ -156,7 +157,8 @@ void Tile(const MenuContext& c, zv::Transform* strip, const CaseTile& t, float x
         TopLeft(info->gameObject(), -12.0f, -12.0f, {kInfoButton, kInfoButton});
         Bind(c, info, odds, kOdds, t.code);
     }
-    if (const auto problem = CaseLayout::RangeProblem(t.type, t.lowerId, t.higherId, slotCount, catalogueCount)) {
+    if (const auto problem =
+            CaseLayout::RangeProblem(t.type, t.lowerId, t.higherId, slotCount, catalogueCount)) {
         zv::Log::Error("[BuildCaseTiles] Case '{}' is refused: {}", t.code, *problem);
         open->SetInteractable(false);
         face->SetColor(Palette::Charcoal.WithAlpha(0.9f));
@@ -173,7 +175,8 @@ void OddsRow(const MenuContext& c, zv::Transform* list, CaseOddsPanel& panel, si
     TopLeft(dot->gameObject(), 26.0f, 30.0f, {36.0f, 36.0f});
     zv::Text* name = Label(c, row->transform(), "RarityName", text, 38, zv::TextAnchor::MiddleLeft, color);
     TopLeft(name->gameObject(), 84.0f, 0.0f, {460.0f, 96.0f});
-    zv::Text* odds = Label(c, row->transform(), fmt::format("_rarityOdds[{}]", slot), "", 42, zv::TextAnchor::MiddleRight);
+    zv::Text* odds =
+        Label(c, row->transform(), fmt::format("_rarityOdds[{}]", slot), "", 42, zv::TextAnchor::MiddleRight);
     TopLeft(odds->gameObject(), 520.0f, 0.0f, {200.0f, 96.0f});
     panel._rarityOdds[slot] = odds;
 }
@@ -183,9 +186,11 @@ void GemsRow(const MenuContext& c, zv::Transform* list, CaseOddsPanel& panel) {
     row->gameObject()->AddComponent<zv::LayoutElement>()->SetPreferredHeight(96.0f);
     zv::Image* gem = Picture(c, row->transform(), "GemsIcon", c.art.Gem());
     TopLeft(gem->gameObject(), 14.0f, 8.0f, {80.0f, 80.0f});
-    zv::Text* name = Label(c, row->transform(), "GemsName", "Гемы вместо бойца", 38, zv::TextAnchor::MiddleLeft);
+    zv::Text* name =
+        Label(c, row->transform(), "GemsName", "Гемы вместо бойца", 38, zv::TextAnchor::MiddleLeft);
     TopLeft(name->gameObject(), 104.0f, 0.0f, {420.0f, 96.0f});
-    zv::Text* odds = Label(c, row->transform(), ZV_FIELD(panel, _gemsOdds), "", 42, zv::TextAnchor::MiddleRight);
+    zv::Text* odds =
+        Label(c, row->transform(), ZV_FIELD(panel, _gemsOdds), "", 42, zv::TextAnchor::MiddleRight);
     TopLeft(odds->gameObject(), 520.0f, 0.0f, {200.0f, 96.0f});
 }
 
@@ -204,8 +209,8 @@ CaseOddsPanel* BuildCaseOdds(const MenuContext& c, zv::Transform* canvas, OpenNe
     zv::Transform* body = card->transform();
     zv::Text* heading = Label(c, body, "OddsHeading", "Шансы выпадения", 56);
     TopCentre(heading->gameObject(), 40.0f, {kWidth - 80.0f, 80.0f});
-    zv::Text* title = Label(c, body, ZV_FIELD(*panel, _oddsTitle), "", 48, zv::TextAnchor::MiddleCenter,
-                            Palette::Yellow);
+    zv::Text* title =
+        Label(c, body, ZV_FIELD(*panel, _oddsTitle), "", 48, zv::TextAnchor::MiddleCenter, Palette::Yellow);
     TopCentre(title->gameObject(), 124.0f, {kWidth - 80.0f, 70.0f});
 
     zv::GameObject* list = zv::GameObject::Create<zv::RectTransform>("OddsRows", body);
@@ -246,13 +251,13 @@ void BuildCaseTiles(const MenuContext& c, OpenNewCaseSystem* opener, CaseOddsPan
     TopLeft(band, 0.0f, kCaseRowTop, {kScreenWidth, kCaseRowHeight});
     zv::Text* header = Label(c, band->transform(), "CaseRowTitle", "Кейсы", 46, zv::TextAnchor::MiddleLeft);
     TopLeft(header->gameObject(), kMargin, 0.0f, {600.0f, kHeader});
-    const float width =
-        2 * kMargin + static_cast<float>(tiles.size()) * kTileWidth + (static_cast<float>(tiles.size()) - 1) * kTileGap;
+    const float width = 2 * kMargin + static_cast<float>(tiles.size()) * kTileWidth +
+                        (static_cast<float>(tiles.size()) - 1) * kTileGap;
     zv::Transform* strip = Strip(band->transform(), width);
     const int catalogue = Assets::Scripts::BrawlerCatalogue::Get().Count();
     for (size_t i = 0; i < tiles.size(); ++i)
-        Tile(c, strip, tiles[i], kMargin + static_cast<float>(i) * (kTileWidth + kTileGap), opener, odds, catalogue,
-             catalogue);
+        Tile(c, strip, tiles[i], kMargin + static_cast<float>(i) * (kTileWidth + kTileGap), opener, odds,
+             catalogue, catalogue);
 }
 
 void BuildCases(const MenuContext& c, zv::Transform* canvas) {

@@ -61,7 +61,8 @@ zv::ScrollRect* GridView(zv::Transform* parent, float cell) {
 
 // The button of a slot: usable while the slot is owned, showing the brawler `id` that the slot's
 // case gives (see CaseTiles::GridCatalogueIds) and opening its description.
-void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& filler, std::int32_t id, float cell) {
+void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& filler, std::int32_t id,
+          float cell) {
     AllScript& hub = c.hub;
     constexpr auto kOpen = ZV_NAMED(AllScript, OpenBrawlerDescription);
     zv::Image* back = Box(c, content, CallName(kOpen, id), Palette::Ink.WithAlpha(0.45f), 28.0f);

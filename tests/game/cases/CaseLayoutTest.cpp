@@ -27,7 +27,8 @@ TEST(CaseType, GroupsAreTheClassicThreeAndTheFiveLegacyMonochromatic) {
     for (CaseType type : kAllTypes) {
         const int v = static_cast<int>(type);
         EXPECT_EQ(CheckClassicCaseType(type), v == 0 || v == 6 || v == 8) << v;
-        EXPECT_EQ(CheckLegacyMonochromaticCaseType(type), v == 2 || v == 3 || v == 4 || v == 5 || v == 9) << v;
+        EXPECT_EQ(CheckLegacyMonochromaticCaseType(type), v == 2 || v == 3 || v == 4 || v == 5 || v == 9)
+            << v;
     }
 }
 
@@ -56,13 +57,16 @@ TEST(CaseLayout, EachTypeGivesItsOffsetsAtTheirRarityAndChance) {
         CaseType type;
         std::vector<Span> spans;
     };
-    const Span kLegacy[] = {{Rarity::Monochromatic, 0, 0, 2}, {Rarity::Legendary, 1, 1, 4}, {Rarity::Epic, 2, 4, 20},
+    const Span kLegacy[] = {{Rarity::Monochromatic, 0, 0, 2},
+                            {Rarity::Legendary, 1, 1, 4},
+                            {Rarity::Epic, 2, 4, 20},
                             {Rarity::Default, 5, 9, 74}};
     const std::vector<Span> legacy(std::begin(kLegacy), std::end(kLegacy));
     const std::vector<Span> classic110 = {
         {Rarity::Legendary, 0, 0, 6}, {Rarity::Epic, 1, 3, 20}, {Rarity::Default, 4, 9, 74}};
     const Row rows[] = {
-        {CaseType::Classic, {{Rarity::Legendary, 0, 0, 6}, {Rarity::Epic, 1, 4, 20}, {Rarity::Default, 5, 9, 74}}},
+        {CaseType::Classic,
+         {{Rarity::Legendary, 0, 0, 6}, {Rarity::Epic, 1, 4, 20}, {Rarity::Default, 5, 9, 74}}},
         {CaseType::Classic_before110, classic110},
         {CaseType::Classic_after70_before110, classic110},
         {CaseType::Monochromatic,
@@ -136,7 +140,8 @@ TEST(CaseLayout, ARangeThatCannotBeOpenedIsNamed) {
         {CaseType::Mega, 53, 62, "HigherID 62 is not LowerID 53 + 19"},
         {CaseType::Classic, 150, 159, "slots 150 to 159 reach outside the 155 slots"},
         {CaseType::Classic, -3, 6, "slots -3 to 6 reach outside the 155 slots"},
-        {CaseType::Monochromatic_3x5, 140, 149, "slot 145 shows brawler 155, outside the 155 of the catalogue"},
+        {CaseType::Monochromatic_3x5, 140, 149,
+         "slot 145 shows brawler 155, outside the 155 of the catalogue"},
     };
     for (const Row& r : rows) {
         const auto problem = CaseLayout::RangeProblem(r.type, r.lower, r.higher, 155, 155);
@@ -188,8 +193,13 @@ TEST(CaseOdds, FollowTheDropChanceTheLayoutAndTheCollection) {
         {"free classic", CaseType::Classic, 0, {}, 20, {0, 74, 20, 6, 0}, 0},
         {"debug drop chance", CaseType::Classic, 25, {}, 99, {0, 74, 20, 6, 0}, 0},
         // Only the rarest offset of a Mega left: every brawler that drops is that one.
-        {"mega, offset 0 free", CaseType::Mega, 70, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-         20, {0, 0, 0, 21, 0}, 79},
+        {"mega, offset 0 free",
+         CaseType::Mega,
+         70,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+         20,
+         {0, 0, 0, 21, 0},
+         79},
         {"all owned", CaseType::Classic, 25, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 20, {0, 0, 0, 0, 0}, 100},
     };
     for (const Row& r : rows) {

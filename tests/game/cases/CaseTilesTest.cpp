@@ -64,7 +64,8 @@ TEST(CaseTiles, EveryShownBrawlerHasTheRarityItsCaseGivesIt) {
     const BrawlerCatalogue& catalogue = BrawlerCatalogue::Get();
     for (const CaseTile& t : CaseTiles::Get().Tiles())
         for (const Shown& s : ShownBy(t))
-            EXPECT_EQ(catalogue.Find(s.id)->rarity, s.rarity) << t.code << " slot " << s.slot << " brawler " << s.id;
+            EXPECT_EQ(catalogue.Find(s.id)->rarity, s.rarity)
+                << t.code << " slot " << s.slot << " brawler " << s.id;
 }
 
 // No tile is free (a full free case would pay gems for ever) and an opening without a brawler
@@ -90,11 +91,13 @@ TEST(CaseTiles, TheCollectionShowsEveryBrawlerOnceAndEachCaseSlotAsItsCaseGivesI
     for (int i = 0; i < count; ++i) EXPECT_EQ(sorted[static_cast<size_t>(i)], i);
     for (const CaseTile& t : CaseTiles::Get().Tiles())
         for (const Shown& s : ShownBy(t)) EXPECT_EQ(ids[static_cast<size_t>(s.slot)], s.id) << t.code;
-    for (int reserved : {50, 51, 52, 73, 103, 104, 150, 154}) EXPECT_EQ(ids[static_cast<size_t>(reserved)], reserved);
+    for (int reserved : {50, 51, 52, 73, 103, 104, 150, 154})
+        EXPECT_EQ(ids[static_cast<size_t>(reserved)], reserved);
 }
 
 TEST(CaseTiles, ATileThatCannotOpenGivesTheCollectionNothing) {
-    const CaseTiles tiles({{.code = "wrong", .type = CaseType::Monochromatic_after70, .lowerId = 0, .higherId = 5}});
+    const CaseTiles tiles(
+        {{.code = "wrong", .type = CaseType::Monochromatic_after70, .lowerId = 0, .higherId = 5}});
     const std::vector<std::int32_t> ids = tiles.GridCatalogueIds(20, 20);
     for (int slot = 0; slot < 20; ++slot) EXPECT_EQ(ids[static_cast<size_t>(slot)], slot);
 }

@@ -52,10 +52,10 @@ TEST(NewCasePopup, ShowsOnlyWhenEveryConditionHoldsAndOnlyUntilAccepted) {
         bool firstCaseSeen, ageAsked, rewardPending;
         bool shown;
     };
-    for (const Case c : {Case{"all hold", 2, true, true, false, true}, Case{"new player", 0, true, true, false, false},
-                         Case{"no first case", 2, false, true, false, false},
-                         Case{"no age", 2, true, false, false, false},
-                         Case{"reward waiting", 2, true, true, true, false}}) {
+    for (const Case c :
+         {Case{"all hold", 2, true, true, false, true}, Case{"new player", 0, true, true, false, false},
+          Case{"no first case", 2, false, true, false, false}, Case{"no age", 2, true, false, false, false},
+          Case{"reward waiting", 2, true, true, true, false}}) {
         SCOPED_TRACE(c.name);
         CaseWorld world;
         if (c.firstCaseSeen) zv::Prefs::SetInt("ShowFirstCase", 1);
@@ -116,8 +116,8 @@ TEST_F(CaseTest, TheOddsPanelShowsTheChancesOfTheCaseForThisCollection) {
 }
 
 TEST(CaseOddsPanel, PercentTexts) {
-    const std::pair<double, const char*> rows[] = {
-        {0.0, "0 %"}, {0.04, "< 0,1 %"}, {0.21, "0,2 %"}, {1.26, "1,3 %"}, {79.0, "79 %"}, {100.0, "100 %"}};
+    const std::pair<double, const char*> rows[] = {{0.0, "0 %"},    {0.04, "< 0,1 %"}, {0.21, "0,2 %"},
+                                                   {1.26, "1,3 %"}, {79.0, "79 %"},    {100.0, "100 %"}};
     for (const auto& [value, text] : rows) EXPECT_EQ(CaseOddsPanel::Percent(value), text) << value;
 }
 

@@ -155,7 +155,8 @@ TEST_F(CaseTest, ATileWhoseRangeIsWrongCannotBeOpened) {
     zv::LogCapture log;
     tile->OpenCase();
     EXPECT_FALSE(Shown("_caseSystem"));
-    EXPECT_TRUE(log.Contains(zv::LogLevel::Error, "Case 'dark' cannot be opened: HigherID 83 is not LowerID 78 + 9"));
+    EXPECT_TRUE(
+        log.Contains(zv::LogLevel::Error, "Case 'dark' cannot be opened: HigherID 83 is not LowerID 78 + 9"));
     EXPECT_EQ(data->Gems(), 500);
 }
 
@@ -198,8 +199,9 @@ TEST_F(CaseTest, EveryRevealEndsWithTheCardShownAndThePictureInColour) {
         int free;
         BrawlerRarityType rarity;
     };
-    for (const Row& r : {Row{"retro", 0, BrawlerRarityType::Legendary}, Row{"retro", 2, BrawlerRarityType::Epic},
-                         Row{"h2o", 7, BrawlerRarityType::Default}, Row{"h2o", 0, BrawlerRarityType::Monochromatic}}) {
+    for (const Row& r :
+         {Row{"retro", 0, BrawlerRarityType::Legendary}, Row{"retro", 2, BrawlerRarityType::Epic},
+          Row{"h2o", 7, BrawlerRarityType::Default}, Row{"h2o", 0, BrawlerRarityType::Monochromatic}}) {
         SCOPED_TRACE(r.code);
         OwnAllBut(r.code, {r.free});
         OpenThrough(r.code, 2);
