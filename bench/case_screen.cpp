@@ -1,20 +1,10 @@
 // Main-thread cost of the case screen during a reveal: one frame with the legendary ground spinning
 // and one with the monochromatic ground cycling its colours, update only and drawn by the software
 // renderer at 1080 × 1920, beside the idle main menu's frame as the reference.
+#include "bench/MenuBench.h"
 #include "engine/automation/ObjectFinder.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/analytics/AnalyticsService.h"
-#include "game/cases/BrawlerCatalogue.h"
 #include "game/cases/NewCase.h"
 #include "game/cases/OpenNewCaseSystem.h"
-#include "game/core/DataService.h"
-#include "game/core/GameCore.h"
-#include "game/menu/AllScript.h"
-#include "game/scenes/MainMenuBuilder.h"
-#include "tests/engine/platform/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,33 +14,23 @@ namespace {
 
 using Assets::Scripts::Case::NewCase;
 using Assets::Scripts::Case::OpenNewCaseSystem;
-using Assets::Scripts::Services::DataService;
+using bench::Menu;
 
 enum class Shown { Menu, LegendaryReveal, MonochromaticReveal };
 
-// The main menu of a registered player; a case opened to its reveal, or none.
-struct Screen {
-    Screen(Shown shown, int width, int height) {
-        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.width = width, .height = height});
-        engine.AddSystem<zv::UISystem>();
-        zv::GameObject::Create("GameCore")->AddComponent<GameCore>();
-        zv::GameObject::Create("AnalyticsService")
-            ->AddComponent<Assets::Scripts::Services::AnalyticsService>();
-        auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
-        data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
-        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
-        data->SetNickname("Вимо");
-        data->SetBrawlersArray(9, true);
-        data->SetCurrentBrawler(9);
-        data->AddGems(1000);
-        game::BuildMainMenu();
+// The main menu; with a case opened to its reveal, the case screen over it.
+struct Screen : Menu {
+    Screen(Shown shown, int width, int height) : Menu(width, height) {
+        Open();
         engine.RunFrames(10);
         if (shown == Shown::Menu) return;
         // Only the first slot left: the legendary of a classic case, the monochromatic of a
         // monochromatic one.
-        const std::string code = shown == Shown::LegendaryReveal ? "classic" : "mono";
-        auto* tile = zv::GameObject::Find(code)->GetComponent<NewCase>();
-        for (int slot = tile->LowerID + 1; slot <= tile->HigherID; ++slot) data->SetBrawlersArray(slot, true);
+        auto* tile = zv::GameObject::Find(shown == Shown::LegendaryReveal ? "classic" : "mono")
+                         ->GetComponent<NewCase>();
+        auto* data = bench::DataService::Instance();
+        for (int slot = tile->LowerID; slot <= tile->HigherID; ++slot)
+            data->SetBrawlersArray(slot, slot != tile->LowerID);
         auto* opener = zv::ObjectFinder::Find("_caseSystem", true)->GetComponent<OpenNewCaseSystem>();
         opener->SetDebugDropChance();
         tile->OpenCase();
@@ -60,9 +40,6 @@ struct Screen {
         }
         engine.RunSeconds(2.0);  // revealed: only the endless ground tween moves
     }
-
-    zv::test::TempDir folder;
-    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path()}};
 };
 
 void BM_FrameUpdate(benchmark::State& state) {

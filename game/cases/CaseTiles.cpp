@@ -1,9 +1,8 @@
 #include "game/cases/CaseTiles.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Paths.h"
 #include "game/cases/CaseLayout.h"
+#include "game/core/AssetFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -82,15 +81,7 @@ CaseTiles CaseTiles::Load(const std::string& path) {
 }
 
 const CaseTiles& CaseTiles::Get() {
-    static const CaseTiles tiles = [] {
-        const std::string path = (zv::Paths::AssetsPath() / "case_tiles.json").string();
-        try {
-            return Load(path);
-        } catch (const std::exception& e) {
-            zv::Log::Error("[CaseTiles::Get] Could not read '{}': {}", path, e.what());
-            return CaseTiles();
-        }
-    }();
+    static const CaseTiles tiles = LoadAssetFile("case_tiles.json", &CaseTiles::Load, "CaseTiles::Get");
     return tiles;
 }
 
