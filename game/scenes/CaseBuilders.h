@@ -2,6 +2,8 @@
 
 #include "game/scenes/MenuBuilders.h"
 
+#include <vector>
+
 namespace Assets::Scripts {
 class RequestCasePaymentService;
 }
@@ -19,9 +21,10 @@ Assets::Scripts::Case::OpenNewCaseSystem* BuildCaseScreen(const MenuContext& c, 
 // "_oddsPanel": the odds of a case, hidden.
 Assets::Scripts::Case::CaseOddsPanel* BuildCaseOdds(const MenuContext& c, zv::Transform* canvas,
                                                     Assets::Scripts::Case::OpenNewCaseSystem* opener);
-// The row of tiles in the main screen's case band, one per tile of the assets; a tile whose range
-// cannot be opened is shown locked, with a log line.
-void BuildCaseTiles(const MenuContext& c, Assets::Scripts::Case::OpenNewCaseSystem* opener,
+// The row of tiles in the main screen's case band, one per tile; a tile whose range cannot be
+// opened is shown locked, with a log line.
+void BuildCaseTiles(const MenuContext& c, const std::vector<Assets::Scripts::Case::CaseTile>& tiles,
+                    Assets::Scripts::Case::OpenNewCaseSystem* opener,
                     Assets::Scripts::Case::CaseOddsPanel* odds);
 // "_savedCaseInformation" with the service that remembers prizes, and the new-case popup in the
 // main screen announcing `newTile` (when there is one).

@@ -241,12 +241,12 @@ CaseOddsPanel* BuildCaseOdds(const MenuContext& c, zv::Transform* canvas, OpenNe
     return panel;
 }
 
-void BuildCaseTiles(const MenuContext& c, OpenNewCaseSystem* opener, CaseOddsPanel* odds) {
+void BuildCaseTiles(const MenuContext& c, const std::vector<CaseTile>& tiles, OpenNewCaseSystem* opener,
+                    CaseOddsPanel* odds) {
     if (!c.hub.mainMenu) {
         zv::Log::Error("[BuildCaseTiles] No main screen to hold the cases");
         return;
     }
-    const std::vector<CaseTile>& tiles = CaseTiles::Get().Tiles();
     zv::GameObject* band = zv::GameObject::Create<zv::RectTransform>("CaseRow", c.hub.mainMenu->transform());
     TopLeft(band, 0.0f, kCaseRowTop, {kScreenWidth, kCaseRowHeight});
     zv::Text* header = Label(c, band->transform(), "CaseRowTitle", "Кейсы", 46, zv::TextAnchor::MiddleLeft);
@@ -263,7 +263,7 @@ void BuildCaseTiles(const MenuContext& c, OpenNewCaseSystem* opener, CaseOddsPan
 void BuildCases(const MenuContext& c, zv::Transform* canvas) {
     OpenNewCaseSystem* opener = BuildCaseScreen(c, canvas);
     CaseOddsPanel* odds = BuildCaseOdds(c, canvas, opener);
-    BuildCaseTiles(c, opener, odds);
+    BuildCaseTiles(c, CaseTiles::Get().Tiles(), opener, odds);
     BuildSavedPrize(c, canvas, CaseTiles::Get().NewTile());
     BuildFirstCase(c, canvas);
     BuildShopNotice(c, canvas);

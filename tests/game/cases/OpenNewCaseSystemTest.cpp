@@ -1,6 +1,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "game/cases/CaseLayout.h"
+#include "game/cases/CaseTiles.h"
+#include "game/scenes/CaseBuilders.h"
 #include "tests/game/cases/CaseFixture.h"
 
 #include <set>
@@ -34,6 +36,8 @@ TEST_F(CaseTest, AnOpeningWithABrawlerPaysOnceGrantsItAtTheFirstPressAndSavesAtO
     Open([](DataService& d) { Registered(d); });
     OwnAllBut("mirror", {0});  // slot 105, shown as brawler 119
     opener->SetDebugDropChance();
+    int payments = 0;
+    core->OnRequestCasePaymentHandler.Add([&payments](int, int, BrawlerRarityType) { ++payments; });
     Tile("mirror")->OpenCase();
     engine().RunSeconds(0.7);
     const int coinsBefore = data->Coins();
@@ -64,6 +68,7 @@ TEST_F(CaseTest, AnOpeningWithABrawlerPaysOnceGrantsItAtTheFirstPressAndSavesAtO
     EXPECT_EQ(core->SaveData->BrawlerRequestInfo, -1);
     EXPECT_EQ(data->Gems(), 445);
     EXPECT_EQ(data->TotalNumberOfFighters(), 11);  // the collection's refresh recounts
+    EXPECT_EQ(payments, 1);
     Settle();
     EXPECT_EQ(SystemOnDisk().BrawlerRequestInfo, -1);
 }
@@ -146,6 +151,57 @@ TEST_F(CaseTest, AFreeCaseWithOneFreeSlotGivesExactlyThatSlot) {
     EXPECT_EQ(opener->_brawlerType, BrawlerRarityType::Legendary);
     EXPECT_EQ(data->Gems(), 0);
     EXPECT_TRUE(log.Contains(zv::LogLevel::Info, "free spin"));
+}
+
+// Empty reward ranges give their lower bound: [n, n) and [n, n + 1) both pay exactly n.
+TEST_F(CaseTest, ARewardRangeOfOneValuePaysThatValue) {
+    Open([](DataService& d) { Registered(d, 5000); });
+    OwnAllBut("retro", {});
+    NewCase* tile = Tile("retro");
+    for (const auto& [min, max] : {std::pair{7, 7}, std::pair{7, 8}}) {
+        tile->MinGem = tile->MinCoin = min;
+        tile->MaxGem = tile->MaxCoin = max;
+        const int gems = data->Gems(), coins = data->Coins();
+        OpenThrough("retro");
+        EXPECT_EQ(data->Gems(), gems - 30 + 7) << min << ".." << max;
+        EXPECT_EQ(data->Coins(), coins + 7) << min << ".." << max;
+    }
+}
+
+// A tile whose range is wrong is refused when the row is built and stays shut.
+TEST_F(CaseTest, ATileWithAWrongRangeIsRefusedWhenTheRowIsBuilt) {
+    Open([](DataService& d) { Registered(d); });
+    using Assets::Scripts::Case::CaseTile;
+    using Assets::Scripts::Case::CaseType;
+    const std::vector<CaseTile> tiles = {{.code = "short",
+                                          .title = "Короткий",
+                                          .type = CaseType::Classic,
+                                          .price = 5,
+                                          .lowerId = 0,
+                                          .higherId = 4},
+                                         {.code = "past",
+                                          .title = "Дальний",
+                                          .type = CaseType::Mega,
+                                          .price = 5,
+                                          .lowerId = 150,
+                                          .higherId = 169},
+                                         {.code = "fine",
+                                          .title = "Хороший",
+                                          .type = CaseType::Classic,
+                                          .price = 5,
+                                          .lowerId = 0,
+                                          .higherId = 9}};
+    zv::LogCapture log;
+    const game::menu::MenuContext c{game::widgets::ScreenContext::Standard(hub->_extraAudioSource), *hub};
+    game::menu::BuildCaseTiles(c, tiles, opener, nullptr);
+    EXPECT_TRUE(
+        log.Contains(zv::LogLevel::Error, "Case 'short' is refused: HigherID 4 is not LowerID 0 + 9"));
+    EXPECT_TRUE(log.Contains(zv::LogLevel::Error, "Case 'past' is refused: slots 150 to 169 reach outside"));
+    EXPECT_FALSE(Find("short/OpenCase")->GetComponent<zv::Button>()->interactable());
+    EXPECT_FALSE(Find("past/OpenCase")->GetComponent<zv::Button>()->interactable());
+    EXPECT_TRUE(Find("fine/OpenCase")->GetComponent<zv::Button>()->interactable());
+    Tile("short")->OpenCase();  // even asked directly
+    EXPECT_FALSE(Shown("_caseSystem"));
 }
 
 TEST_F(CaseTest, ATileWhoseRangeIsWrongCannotBeOpened) {
