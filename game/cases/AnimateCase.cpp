@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTween.h"
 #include "game/menu/AllScript.h"
@@ -63,6 +64,7 @@ void AnimateCase::InitializeCase(const std::shared_ptr<zv::Sprite>& closedCase) 
 }
 
 void AnimateCase::RefreshAnimations() {
+    StopWobble();
     if (_rotationSequence.IsActive()) {
         _rotationSequence.Kill();
         if (_background) {
@@ -105,11 +107,31 @@ void AnimateCase::CaseIdleAnimation() {
     Owned(Tween::Scale(_caseImage->transform(), Flat(kCaseShown, kCaseShown), 0.6f))
         .SetEase(Ease::OutBounce)
         .OnStart([this] { PlaySound(_instantiateCaseSound, 0.2f); })
-        .OnComplete([this] { ButtonOnWithHint(kHintOpen); });
+        .OnComplete([this] {
+            ButtonOnWithHint(kHintOpen);
+            Wobble();
+        });
+}
+
+// A shake now and then, as if something inside wanted out.
+void AnimateCase::Wobble() {
+    zv::Sequence wobble = zv::Sequence::Create();
+    wobble.AppendInterval(0.9f).Append(
+        Tween::PunchRotation(_caseImage->transform(), {0.0f, 0.0f, 9.0f}, 0.5f, 7, 0.5f));
+    wobble.SetLoops(-1).SetLink(gameObject());
+    _idleWobble = wobble;
+}
+
+void AnimateCase::StopWobble() {
+    if (!_idleWobble.IsActive()) return;
+    _idleWobble.Kill();
+    _idleWobble = {};
+    if (_caseImage) _caseImage->transform()->SetLocalEulerAngles(Vector3::Zero());
 }
 
 void AnimateCase::AnimateFirstPressClick(const std::shared_ptr<zv::Sprite>& openedCase) {
     SetButtonInteractable(false);
+    StopWobble();
     if (_caseImage) {
         Owned(Tween::Scale(_caseImage->transform(), Flat(kCaseSquash, kCaseSquash), 0.2f))
             .SetLoops(2, LoopType::Yoyo)

@@ -58,6 +58,8 @@ public:
     zv::Ref<zv::Text> _tapHint;
     // A burst of rays behind the prize at the reveal, clear at rest.
     zv::Ref<zv::Image> _revealBurst;
+    // The closed case's wobble while it waits for the first press, or empty.
+    zv::TweenHandle _idleWobble;
 
     // Resets the screen and shows the closed case; the button stays off until the case is in.
     void InitializeCase(const std::shared_ptr<zv::Sprite>& closedCase);
@@ -90,6 +92,8 @@ private:
     void TransformBrawlerUIPosition(BrawlerRarityType rarityType);
     void DoActionAfterTransformUi(BrawlerRarityType rarityType);
     void PlayBurst();
+    void Wobble();
+    void StopWobble();
     void SetBrawlerColor(zv::Color color);
     void PlaySound(const std::shared_ptr<zv::AudioClip>& clip, float volume);
     // Binds a tween to this object's life.
