@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+namespace Assets::Scripts::Services {
+class DataService;
+}
+
 // The main-menu hub: holds every panel, text, picture and button of the main menu, fills them
 // from the player profile, opens and closes the panels, owns the menu music and two sound sources,
 // starts the chosen mini-game and answers brawler look-ups for the case screens. Its features are
@@ -212,11 +216,14 @@ private:
     zv::Routine InitializeWhenProfileLoaded();
     void ApplyMusicSetting();
     void ApplyNicknameColor();
-    void ShowViewedAds();
+    void ShowViewedAds(const Assets::Scripts::Services::DataService& data);
     void ReadClaimedPassPrizes();
-    void RepairPassBrawlers();
+    void RepairPassBrawlers(Assets::Scripts::Services::DataService& data);
     void ShowCurrentBrawler(std::int32_t id);
     static void SendEvent(const std::string& eventName);
     // Hides one panel and shows another.
     static void Switch(const zv::Ref<zv::GameObject>& hide, const zv::Ref<zv::GameObject>& show);
+    // Along the panel's route: from its parent to it, and back.
+    void OpenPanel(zv::Ref<zv::GameObject> AllScript::*panel);
+    void ClosePanel(zv::Ref<zv::GameObject> AllScript::*panel);
 };

@@ -135,10 +135,8 @@ void Description(const MenuContext& c, const PanelFrame& frame) {
 }  // namespace
 
 void BuildCollection(const MenuContext& c, zv::Transform* canvas) {
-    Grid(c,
-         MenuPanel(c, canvas, ZV_FIELD(c.hub, brawlersMenu), "Бойцы", ZV_NAMED(AllScript, ClosedBrawlers)));
-    Description(c, MenuPanel(c, canvas, ZV_FIELD(c.hub, brawlersDescription), "Боец",
-                             ZV_NAMED(AllScript, ClosedBrawlerDescription)));
+    Grid(c, MenuPanel(c, canvas, &AllScript::brawlersMenu, "Бойцы"));
+    Description(c, MenuPanel(c, canvas, &AllScript::brawlersDescription, "Боец"));
 }
 
 }  // namespace game::menu

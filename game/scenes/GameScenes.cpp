@@ -6,6 +6,7 @@
 #include "game/analytics/AnalyticsActivator.h"
 #include "game/analytics/AnalyticsScriptProbe.h"
 #include "game/analytics/CheckerSettingsSO.h"
+#include "game/core/GameServices.h"
 #include "game/core/ProfileScriptAccess.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/scenes/BootScene.h"
@@ -27,8 +28,12 @@ constexpr struct {
     {"SampleScene", BuildSampleScene}, {"Gallery", BuildGalleryScene}, {"GalleryArt", BuildArtGalleryScene},
 };
 
+// Every scene is built over the services, so any scene can be the first.
 void Register(zv::SceneManager& scenes, const char* name, void (*build)()) {
-    scenes.Register(name, [build](zv::Scene&) { build(); });
+    scenes.Register(name, [build](zv::Scene&) {
+        EnsureServices();
+        build();
+    });
 }
 
 }  // namespace

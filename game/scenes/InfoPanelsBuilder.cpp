@@ -40,8 +40,7 @@ zv::Text* Intro(const MenuContext& c, const PanelFrame& frame, const char* name,
 }
 
 void Friends(const MenuContext& c, zv::Transform* canvas) {
-    const PanelFrame frame =
-        MenuPanel(c, canvas, ZV_FIELD(c.hub, friends), "Друзья", ZV_NAMED(AllScript, ClosedFriendMenu));
+    const PanelFrame frame = MenuPanel(c, canvas, &AllScript::friends, "Друзья");
     constexpr int kFaces[] = {3, 7, 11};
     for (int i = 0; i < 3; ++i) {
         zv::Image* face = Picture(c, frame.body, "FriendFace", c.hub.avatars[kFaces[i]]);
@@ -56,8 +55,7 @@ void Friends(const MenuContext& c, zv::Transform* canvas) {
 }
 
 void Help(const MenuContext& c, zv::Transform* canvas) {
-    const PanelFrame frame =
-        MenuPanel(c, canvas, ZV_FIELD(c.hub, errorMenu), "Помощь", ZV_NAMED(AllScript, CloseErrorMenu));
+    const PanelFrame frame = MenuPanel(c, canvas, &AllScript::errorMenu, "Помощь");
     Intro(c, frame, "HelpText",
           "Что-то пошло не так или нашлась ошибка? Напиши нам, и мы постараемся всё исправить.", 80.0f,
           260.0f);
@@ -67,8 +65,7 @@ void Help(const MenuContext& c, zv::Transform* canvas) {
 }
 
 void Information(const MenuContext& c, zv::Transform* canvas) {
-    const PanelFrame frame = MenuPanel(c, canvas, ZV_FIELD(c.hub, informationMenu), "Информация",
-                                       ZV_NAMED(AllScript, CloseInformation));
+    const PanelFrame frame = MenuPanel(c, canvas, &AllScript::informationMenu, "Информация");
     Intro(c, frame, "AboutText",
           "Зорб Вимо — симулятор открытия кейсов. Собирай бойцов, играй в мини-игры и получай награды каждый "
           "день.",
@@ -87,7 +84,7 @@ void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas) {
     Friends(c, canvas);
     Help(c, canvas);
     Information(c, canvas);
-    MenuPanel(c, canvas, ZV_FIELD(c.hub, _inappChat), "Чат", ZV_NAMED(AllScript, CloseInappChatMenu));
+    MenuPanel(c, canvas, &AllScript::_inappChat, "Чат");
 }
 
 }  // namespace game::menu

@@ -12,6 +12,7 @@
 #include "game/art/SoundKit.h"
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/menu/AllScript.h"
+#include "game/menu/PanelRoutes.h"
 #include "game/scenes/MenuBuilders.h"
 
 namespace game {
@@ -67,10 +68,12 @@ AllScript* MakeHub(art::ArtKit& kit) {
 
 namespace menu {
 
-widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas, const widgets::Name& panel,
-                              const std::string& title, const widgets::Named<AllScript, void()>& close) {
-    const widgets::PanelFrame frame = widgets::MakePanelFrame(c, canvas, panel, title, close);
-    widgets::Bind(c, frame.back, &c.hub, close);
+widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas,
+                              zv::Ref<zv::GameObject> AllScript::*panel, const std::string& title) {
+    const PanelRoute& route = *RouteOf(panel);
+    const widgets::PanelFrame frame =
+        widgets::MakePanelFrame(c, canvas, widgets::Name(route.panel.name, c.hub.*panel), title, route.close);
+    widgets::Bind(c, frame.back, &c.hub, route.close);
     return frame;
 }
 

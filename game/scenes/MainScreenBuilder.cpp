@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "game/art/Palette.h"
+#include "game/menu/PanelRoutes.h"
 #include "game/scenes/MenuBuilders.h"
 
 namespace game::menu {
@@ -27,32 +28,34 @@ constexpr float kShowcasePortrait = 480.0f;
 constexpr float kBottomRow = kCaseRowTop + kCaseRowHeight + 36.0f;
 constexpr float kBottomRowHeight = 250.0f;
 
+// A button that opens a panel along its route.
 struct Section {
-    Named<AllScript, void()> open;
+    PanelRoute::Panel panel;
     Icon icon;
     ButtonColor color;
     const char* label;
 };
 
 constexpr Section kLeftSections[] = {
-    {ZV_NAMED(AllScript, OpenShop), Icon::Shop, ButtonColor::Green, "Магазин"},
-    {ZV_NAMED(AllScript, OpenBrawlers), Icon::Cards, ButtonColor::Purple, "Бойцы"},
-    {ZV_NAMED(AllScript, OpenZorbPass), Icon::Crown, ButtonColor::Orange, "Пропуск"},
-    {ZV_NAMED(AllScript, OpenProfileMenu), Icon::Person, ButtonColor::Blue, "Профиль"},
+    {&AllScript::shop, Icon::Shop, ButtonColor::Green, "Магазин"},
+    {&AllScript::brawlersMenu, Icon::Cards, ButtonColor::Purple, "Бойцы"},
+    {&AllScript::brawlPass, Icon::Crown, ButtonColor::Orange, "Пропуск"},
+    {&AllScript::profile, Icon::Person, ButtonColor::Blue, "Профиль"},
 };
 constexpr Section kRightSections[] = {
-    {ZV_NAMED(AllScript, OpenFriendMenu), Icon::Friends, ButtonColor::Green, "Друзья"},
-    {ZV_NAMED(AllScript, OpenInappChatMenu), Icon::Chat, ButtonColor::Purple, "Чат"},
-    {ZV_NAMED(AllScript, OpenInformation), Icon::Info, ButtonColor::Blue, "Инфо"},
-    {ZV_NAMED(AllScript, OpenErrorMenu), Icon::Question, ButtonColor::Red, "Помощь"},
+    {&AllScript::friends, Icon::Friends, ButtonColor::Green, "Друзья"},
+    {&AllScript::_inappChat, Icon::Chat, ButtonColor::Purple, "Чат"},
+    {&AllScript::informationMenu, Icon::Info, ButtonColor::Blue, "Инфо"},
+    {&AllScript::errorMenu, Icon::Question, ButtonColor::Red, "Помощь"},
 };
 
 void Sections(const MenuContext& c, zv::Transform* screen, const Section (&sections)[4], float x) {
     for (size_t i = 0; i < std::size(sections); ++i) {
         const Section& s = sections[i];
-        zv::Button* button = IconButton(c, screen, s.open, s.icon, s.color, s.label, kSectionButton);
+        const PanelRoute::Operation& open = RouteOf(s.panel)->open;
+        zv::Button* button = IconButton(c, screen, open, s.icon, s.color, s.label, kSectionButton);
         TopLeft(button->gameObject(), x, kSectionRows[i], {kSectionButton, kSectionButton});
-        Bind(c, button, &c.hub, s.open);
+        Bind(c, button, &c.hub, open);
     }
 }
 
@@ -110,14 +113,14 @@ void NewsCard(const MenuContext& c, zv::Transform* screen) {
 }
 
 void PlayButton(const MenuContext& c, zv::Transform* screen) {
-    constexpr auto kOpenEvents = ZV_NAMED(AllScript, OpenEvents);
-    zv::Button* play = ChunkyButton(c, screen, kOpenEvents, "Играть", ButtonColor::Green, 76);
+    const PanelRoute::Operation& openEvents = RouteOf(&AllScript::eventBS)->open;
+    zv::Button* play = ChunkyButton(c, screen, openEvents, "Играть", ButtonColor::Green, 76);
     TopLeft(play->gameObject(), kScreenWidth - kMargin - 500.0f, kBottomRow, {500.0f, kBottomRowHeight});
     zv::UiFactory::Rect(play->GetComponentInChildren<zv::Text>(true)->gameObject())
         ->Stretch(150.0f, 20.0f, 24.0f, 20.0f);
     zv::Image* icon = Picture(c, play->transform(), "PlayIcon", c.art.IconSprite(Icon::Play));
     zv::UiFactory::Place(icon->gameObject(), {0.0f, 0.5f}, {30.0f, 6.0f}, {120.0f, 120.0f});
-    Bind(c, play, &c.hub, kOpenEvents);
+    Bind(c, play, &c.hub, openEvents);
 }
 
 // Soft sparkles that come and go over the free backgrounds.

@@ -18,10 +18,10 @@ struct MenuContext : widgets::ScreenContext {
     AllScript& hub;
 };
 
-// A hidden panel frame under the canvas that fills the hub's panel field `panel`, its back button
-// bound to the hub's `close` operation.
-widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas, const widgets::Name& panel,
-                              const std::string& title, const widgets::Named<AllScript, void()>& close);
+// The hidden frame of the hub's panel field `panel` under the canvas, named after it, its back
+// button named after the panel's close operation on its route and bound to it.
+widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas,
+                              zv::Ref<zv::GameObject> AllScript::*panel, const std::string& title);
 
 // The band of the main screen that holds the row of case tiles, from the screen's top.
 inline constexpr float kCaseRowTop = 1180.0f;

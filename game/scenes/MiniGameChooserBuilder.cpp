@@ -53,8 +53,7 @@ zv::Button* GameCard(const MenuContext& c, zv::Transform* list, std::int32_t ind
 }  // namespace
 
 void BuildMiniGameChooser(const MenuContext& c, zv::Transform* canvas) {
-    const PanelFrame frame =
-        MenuPanel(c, canvas, ZV_FIELD(c.hub, eventBS), "Мини-игры", ZV_NAMED(AllScript, ClosedEvents));
+    const PanelFrame frame = MenuPanel(c, canvas, &AllScript::eventBS, "Мини-игры");
     const float width = frame.bodySize.x - 80.0f;
     const auto games = static_cast<std::int32_t>(minigames::MiniGames().size());
     zv::GameObject* list = zv::GameObject::Create<zv::RectTransform>("Games", frame.body);

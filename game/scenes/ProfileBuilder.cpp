@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/art/Palette.h"
+#include "game/menu/PanelRoutes.h"
 #include "game/scenes/MenuBuilders.h"
 
 namespace game::menu {
@@ -24,19 +25,19 @@ void Identity(const MenuContext& c, const PanelFrame& frame) {
 
 void Customisation(const MenuContext& c, const PanelFrame& frame) {
     constexpr struct {
-        Named<AllScript, void()> open;
+        PanelRoute::Panel panel;
         const char* label;
         ButtonColor color;
-    } kButtons[] = {{ZV_NAMED(AllScript, OpenSelectorColor), "Цвет ника", ButtonColor::Orange},
-                    {ZV_NAMED(AllScript, OpenSelectorIcon), "Аватар", ButtonColor::Blue},
-                    {ZV_NAMED(AllScript, OpenBackGround), "Фон", ButtonColor::Green}};
+    } kButtons[] = {{&AllScript::selectorColor, "Цвет ника", ButtonColor::Orange},
+                    {&AllScript::selectorIcon, "Аватар", ButtonColor::Blue},
+                    {&AllScript::backGround, "Фон", ButtonColor::Green}};
     constexpr float kWidth = 290.0f, kGap = 25.0f;
     for (size_t i = 0; i < std::size(kButtons); ++i) {
-        zv::Button* button =
-            ChunkyButton(c, frame.body, kButtons[i].open, kButtons[i].label, kButtons[i].color, 40);
+        const PanelRoute::Operation& open = RouteOf(kButtons[i].panel)->open;
+        zv::Button* button = ChunkyButton(c, frame.body, open, kButtons[i].label, kButtons[i].color, 40);
         TopLeft(button->gameObject(), 40.0f + static_cast<float>(i) * (kWidth + kGap), 330.0f,
                 {kWidth, 150.0f});
-        Bind(c, button, &c.hub, kButtons[i].open);
+        Bind(c, button, &c.hub, open);
     }
 }
 
@@ -63,16 +64,14 @@ void Settings(const MenuContext& c, const PanelFrame& frame) {
 }  // namespace
 
 void BuildProfile(const MenuContext& c, zv::Transform* canvas) {
-    AllScript& hub = c.hub;
-    const PanelFrame frame =
-        MenuPanel(c, canvas, ZV_FIELD(hub, profile), "Профиль", ZV_NAMED(AllScript, ClosedProfileMenu));
+    const PanelFrame frame = MenuPanel(c, canvas, &AllScript::profile, "Профиль");
     Identity(c, frame);
     Customisation(c, frame);
     Bread(c, frame);
     Settings(c, frame);
-    MenuPanel(c, canvas, ZV_FIELD(hub, selectorColor), "Цвет ника", ZV_NAMED(AllScript, ClosedSelectorColor));
-    MenuPanel(c, canvas, ZV_FIELD(hub, selectorIcon), "Аватар", ZV_NAMED(AllScript, ClosedSelectorIcon));
-    MenuPanel(c, canvas, ZV_FIELD(hub, backGround), "Фон", ZV_NAMED(AllScript, ClosedBackGround));
+    MenuPanel(c, canvas, &AllScript::selectorColor, "Цвет ника");
+    MenuPanel(c, canvas, &AllScript::selectorIcon, "Аватар");
+    MenuPanel(c, canvas, &AllScript::backGround, "Фон");
 }
 
 }  // namespace game::menu

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// "SampleScene", the main scene: its long-lived services, then the main menu.
+// "SampleScene", the main scene: the main menu.
 void BuildSampleScene();
 
 }  // namespace game

@@ -25,17 +25,15 @@ void Balances(const MenuContext& c, const PanelFrame& frame,
 
 void BuildShopPanels(const MenuContext& c, zv::Transform* canvas) {
     AllScript& hub = c.hub;
-    const PanelFrame shop =
-        MenuPanel(c, canvas, ZV_FIELD(hub, shop), "Магазин", ZV_NAMED(AllScript, ClosedShop));
+    const PanelFrame shop = MenuPanel(c, canvas, &AllScript::shop, "Магазин");
     Balances(c, shop,
              {{ZV_FIELD(hub, gemsMenuShop), c.art.Gem()},
               {ZV_FIELD(hub, coinsMenuShop), c.art.Coin()},
               {ZV_FIELD(hub, noAdsTicketsShop), c.art.Ticket()}});
-    const PanelFrame skins =
-        MenuPanel(c, canvas, ZV_FIELD(hub, skins), "Скины", ZV_NAMED(AllScript, BackToMainMenu));
+    const PanelFrame skins = MenuPanel(c, canvas, &AllScript::skins, "Скины");
     Balances(c, skins,
              {{ZV_FIELD(hub, gemsMenuSkins), c.art.Gem()}, {ZV_FIELD(hub, coinsMenuSkins), c.art.Coin()}});
-    MenuPanel(c, canvas, ZV_FIELD(hub, brawlPass), "Зорб Пасс", ZV_NAMED(AllScript, ClosedZorbPass));
+    MenuPanel(c, canvas, &AllScript::brawlPass, "Зорб Пасс");
 }
 
 }  // namespace game::menu
