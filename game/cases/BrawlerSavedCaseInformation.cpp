@@ -7,6 +7,7 @@
 #include "game/cases/OpenNewCaseSystem.h"
 #include "game/core/GameCore.h"
 #include "game/menu/AllScript.h"
+#include "game/core/GameServices.h"
 
 namespace Assets::Scripts {
 namespace {
@@ -67,7 +68,7 @@ void BrawlerSavedCaseInformation::UseCaseSound(std::int32_t type) {
 }
 
 void BrawlerSavedCaseInformation::AcceptReward() {
-    if (GameCore* core = GameCore::Instance();
+    if (GameCore* core = game::Core("BrawlerSavedCaseInformation::AcceptReward");
         core != nullptr && !core->OnRequestBrawlerRewardHandler.Empty())
         core->OnRequestBrawlerRewardHandler.Raise();
     if (!_allScript) return;

@@ -4,6 +4,7 @@
 #include "game/cases/NewCase.h"
 #include "game/cases/OpenNewCaseSystem.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 
 #include <fmt/format.h>
 
@@ -32,9 +33,10 @@ void CaseOddsPanel::OpenCaseOdds(std::string boxCode) {
 }
 
 void CaseOddsPanel::Show(const NewCase& newCase) {
-    const Services::DataService* data = Services::DataService::Instance();
-    if (data == nullptr || !_caseSystem) {
-        zv::Log::Error("[CaseOddsPanel::OpenCaseOdds] No profile or case screen: no odds to show");
+    const Services::DataService* data = game::Profile("CaseOddsPanel::OpenCaseOdds");
+    if (data == nullptr) return;
+    if (!_caseSystem) {
+        zv::Log::Error("[CaseOddsPanel::OpenCaseOdds] No case screen: no odds to show");
         return;
     }
     const CaseChances chances = _caseSystem->Chances();

@@ -4,6 +4,7 @@
 #include "game/cases/AnimationCase.h"
 #include "game/core/GameCore.h"
 #include "game/menu/AllScript.h"
+#include "game/core/GameServices.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void FirstCaseOpen::Open() {
             OnButton();
         }
         SaveOpenCaseVariable();
-        if (GameCore* core = GameCore::Instance();
+        if (GameCore* core = game::Core("FirstCaseOpen::Open");
             core != nullptr && !core->OnServicesInitializationHandler.Empty())
             core->OnServicesInitializationHandler.Raise();
         return;

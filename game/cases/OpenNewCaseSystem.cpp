@@ -11,6 +11,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/menu/AllScript.h"
+#include "game/core/GameServices.h"
 
 namespace Assets::Scripts::Case {
 namespace {
@@ -19,11 +20,7 @@ using Services::DataService;
 namespace Events = Services::AnalyticsEvents;
 
 void SendEvent(const std::string& name) {
-    if (auto* analytics = Services::AnalyticsService::Instance()) {
-        analytics->SendEventAnalytics(name);
-    } else {
-        zv::Log::Warning("[OpenNewCaseSystem] No AnalyticsService: \"{}\" not sent", name);
-    }
+    if (auto* analytics = game::Analytics("OpenNewCaseSystem")) analytics->SendEventAnalytics(name);
 }
 
 std::string Amount(std::int32_t n) {
@@ -53,13 +50,9 @@ std::optional<std::string> OpenNewCaseSystem::RangeProblemOf(const NewCase& c) c
 
 void OpenNewCaseSystem::CaseSettings(NewCase* newCase) {
     if (newCase == nullptr) return;
-    DataService* data = DataService::Instance();
-    GameCore* core = GameCore::Instance();
-    if (data == nullptr || core == nullptr) {
-        zv::Log::Error("[OpenNewCaseSystem::CaseSettings] No profile or game core: case '{}' stays shut",
-                       newCase->BoxCode);
-        return;
-    }
+    DataService* data = game::Profile("OpenNewCaseSystem::CaseSettings");
+    GameCore* core = game::Core("OpenNewCaseSystem::CaseSettings");
+    if (data == nullptr || core == nullptr) return;
     if (IsOpen()) {
         zv::Log::Warning("[OpenNewCaseSystem::CaseSettings] Case '{}' is on screen: '{}' waits",
                          _newCase->BoxCode, newCase->BoxCode);
@@ -117,7 +110,7 @@ void OpenNewCaseSystem::Open() {
 void OpenNewCaseSystem::Close() {
     // Off until the next case has popped in, so a second tap cannot open anything.
     if (_animateCase) _animateCase->SetButtonInteractable(false);
-    if (GameCore* core = GameCore::Instance()) {
+    if (GameCore* core = game::Core("OpenNewCaseSystem::Open")) {
         core->OnRequestBrawlerRewardHandler.Raise();
         if (!core->OnUpdateCountOfOpenedBrawlersHandler.Empty())
             core->OnUpdateCountOfOpenedBrawlersHandler.Raise(_newCase->LowerID);
@@ -134,7 +127,8 @@ void OpenNewCaseSystem::Close() {
 }
 
 void OpenNewCaseSystem::FirstPress() {
-    DataService* data = DataService::Instance();
+    DataService* data = game::Profile("OpenNewCaseSystem::FirstPress");
+    if (data == nullptr) return;
     SendEvent(Events::DrawerIsOpen(_newCase->BoxCode));
     CalculateBrawlers();
     if (_isBrawlerDrop) {
@@ -157,8 +151,8 @@ void OpenNewCaseSystem::FirstPress() {
 
 void OpenNewCaseSystem::SaveGrants() {
     // The profile first: the prize must be owned before the record that shows it again exists.
-    DataService::Instance()->RequestSave();
-    if (GameCore* core = GameCore::Instance()) core->SaveGameData();
+    if (DataService* data = game::Profile("OpenNewCaseSystem::FirstPress")) data->RequestSave();
+    if (GameCore* core = game::Core("OpenNewCaseSystem::FirstPress")) core->SaveGameData();
 }
 
 void OpenNewCaseSystem::CalculateBrawlers() {
@@ -176,7 +170,9 @@ void OpenNewCaseSystem::CalculateBrawlers() {
 
 void OpenNewCaseSystem::Spin() {
     const CaseLayout layout = CaseLayout::Of(_newCase->CaseType, Chances());
-    const std::vector<bool>& owned = DataService::Instance()->BrawlersArray();
+    const DataService* data = game::Profile("OpenNewCaseSystem::Spin");
+    if (data == nullptr) return;
+    const std::vector<bool>& owned = data->BrawlersArray();
     // Ends: CalculateBrawlers found a free slot that the layout reaches.
     while (true) {
         _randomChance = zv::Random::Range(0, CaseLayout::kRolls);
@@ -201,7 +197,7 @@ void OpenNewCaseSystem::FindCorrectInfoId() {
 }
 
 void OpenNewCaseSystem::CaseTypePayment(std::int32_t brawlerId, BrawlerRarityType type) {
-    if (GameCore* core = GameCore::Instance())
+    if (GameCore* core = game::Core("OpenNewCaseSystem::CaseTypePayment"))
         core->OnRequestCasePaymentHandler.Raise(_newCase->Price, brawlerId, type);
 }
 

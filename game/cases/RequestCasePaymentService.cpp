@@ -6,6 +6,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/menu/AllScript.h"
+#include "game/core/GameServices.h"
 
 namespace Assets::Scripts {
 namespace {
@@ -15,11 +16,8 @@ constexpr std::int32_t kNoPrize = -1;
 }  // namespace
 
 void RequestCasePaymentService::OnEnable() {
-    GameCore* core = GameCore::Instance();
-    if (core == nullptr) {
-        zv::Log::Error("[RequestCasePaymentService::OnEnable] No GameCore: case payments are not taken");
-        return;
-    }
+    GameCore* core = game::Core("RequestCasePaymentService::OnEnable");
+    if (core == nullptr) return;
     core->OnRequestCasePaymentHandler.Add(this, &RequestCasePaymentService::RequestPaymentForCase);
     core->OnRequestBrawlerRewardHandler.Add(this, &RequestCasePaymentService::RequestBrawlerReward);
     _subscribedTo = core;
@@ -46,7 +44,8 @@ void RequestCasePaymentService::RequestPaymentForCase(int casePrice, int brawler
             "remembered",
             brawlerId);
     }
-    if (Services::DataService* data = Services::DataService::Instance()) data->RemoveGems(casePrice);
+    if (Services::DataService* data = game::Profile("RequestCasePaymentService::RequestPaymentForCase"))
+        data->RemoveGems(casePrice);
 }
 
 void RequestCasePaymentService::RequestBrawlerReward() {

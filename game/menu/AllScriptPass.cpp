@@ -1,8 +1,8 @@
 // The hub's pass: the level that the opened cases reach and which prizes it unlocks.
 #include "game/menu/AllScript.h"
 
-#include "engine/core/Log.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 
 #include <string>
 
@@ -16,11 +16,8 @@ constexpr std::int32_t kMaxLevel = 20;
 }  // namespace
 
 void AllScript::ZorbPass() {
-    DataService* data = DataService::Instance();
-    if (data == nullptr) {
-        zv::Log::Error("[AllScript::ZorbPass] No DataService: the pass stays as shown");
-        return;
-    }
+    DataService* data = game::Profile("AllScript::ZorbPass");
+    if (data == nullptr) return;
     if (data->ZorbPassLevel() <= kMaxLevel)
         data->ChangeZorbPassLevel(data->TotalNumberOfOpenCases() / kCasesPerLevel);
     if (zorbPassSlider) zorbPassSlider->SetValue(static_cast<float>(data->TotalNumberOfOpenCases()));

@@ -1,9 +1,9 @@
 // The hub's statistics: the owned brawlers recounted, the lifetime totals and the ad level.
 #include "game/menu/AllScript.h"
 
-#include "engine/core/Log.h"
 #include "game/core/CachedStringService.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 
 #include <algorithm>
 
@@ -21,11 +21,8 @@ void Write(const zv::Ref<zv::Text>& text, std::int32_t value) {
 }  // namespace
 
 void AllScript::RenewalStatistics() {
-    DataService* data = DataService::Instance();
-    if (data == nullptr) {
-        zv::Log::Error("[AllScript::RenewalStatistics] No DataService: the statistics stay as shown");
-        return;
-    }
+    DataService* data = game::Profile("AllScript::RenewalStatistics");
+    if (data == nullptr) return;
     const std::vector<bool>& owned = data->BrawlersArray();
     data->ChangeTotalNumberOfFighters(
         static_cast<std::int32_t>(std::count(owned.begin(), owned.end(), true)));

@@ -11,6 +11,7 @@
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/cases/NewCase.h"
 #include "game/cases/OpenNewCaseSystem.h"
+#include "game/core/GameServices.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveUserData.h"
 #include "game/menu/AllScript.h"
@@ -38,8 +39,6 @@ using Assets::Scripts::Services::DataService;
 // a registered player, with the services the cases talk to. Fingers tap as the script's `click`.
 class CaseWorld : public core_test::TestWorld {
 public:
-    static constexpr int kCatalogue = 155;
-
     CaseWorld() { Services(); }
 
     // The services of a fresh run on the same data folder, as the next start of the game.
@@ -109,10 +108,11 @@ private:
     void Services() {
         engine().System<zv::AudioSystem>();
         engine().System<zv::UISystem>();
-        core = AddGameCore();
-        zv::GameObject::Create("AnalyticsService")->AddComponent<AnalyticsService>();
-        data = LoadedDataService(kCatalogue);
-        EXPECT_TRUE(engine().RunUntil([this] { return core->SaveData.has_value(); }, 600));
+        game::EnsureServices();
+        core = GameCore::Instance();
+        data = DataService::Instance();
+        EXPECT_TRUE(
+            engine().RunUntil([this] { return data->IsLoaded() && core->SaveData.has_value(); }, 600));
     }
 
     size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
