@@ -151,7 +151,7 @@ void OpenNewCaseSystem::FirstPress() {
 
 void OpenNewCaseSystem::SaveGrants() {
     // The profile first: the prize must be owned before the record that shows it again exists.
-    if (DataService* data = game::Profile("OpenNewCaseSystem::FirstPress")) data->RequestSave();
+    if (DataService* data = game::Profile("OpenNewCaseSystem::FirstPress")) data->SaveNow();
     if (GameCore* core = game::Core("OpenNewCaseSystem::FirstPress")) core->SaveGameData();
 }
 
