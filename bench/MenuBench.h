@@ -10,25 +10,12 @@
 #include "game/core/GameCore.h"
 #include "game/menu/AllScript.h"
 #include "game/scenes/MainMenuBuilder.h"
-
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include "tests/support/TempDir.h"
 
 // What the benchmarks of the main menu's screens share.
 namespace bench {
 
 using Assets::Scripts::Services::DataService;
-
-// A data folder of its own, removed afterwards.
-struct TempFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("zv_bench_menu_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    TempFolder() { std::filesystem::create_directories(path); }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    static inline int counter = 0;
-};
 
 // An engine with the menu's services and a registered player; the menu itself is built by Open().
 struct Menu {
@@ -53,8 +40,8 @@ struct Menu {
         engine.RunFrames(1);
     }
 
-    TempFolder folder;
-    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path}};
+    zv::test::TempDir folder{"bench-menu"};
+    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path()}};
     AllScript* hub = nullptr;
 };
 

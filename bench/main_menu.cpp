@@ -16,19 +16,18 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "bench/MenuBench.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 using Assets::Scripts::Services::DataService;
 using bench::Menu;
-using bench::TempFolder;
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -66,10 +65,10 @@ void SaveProfile(const std::filesystem::path& folder) {
 // From the load request until the menu shows the player: the services wake, the profile file is
 // read on a worker, the menu is built and filled.
 void BM_SampleSceneLoad(benchmark::State& state) {
-    const TempFolder folder;
-    SaveProfile(folder.path);
+    const zv::test::TempDir folder("bench-menu");
+    SaveProfile(folder.path());
     for (auto _ : state) {
-        zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path}};
+        zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path()}};
         engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{});
         engine.AddSystem<zv::UISystem>();
         game::RegisterGameScenes(engine.Scenes());

@@ -4,7 +4,7 @@
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/cases/BrawlerSkins.h"
 #include "game/cases/CaseLayout.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
