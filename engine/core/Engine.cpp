@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
-#include <thread>
 
 namespace zv {
 namespace {
@@ -74,8 +73,13 @@ void Engine::Tick(double realSeconds) {
     time_.EndFixedSteps();
     RunStarts();
     ForFrameList(Component::kUpdate, [](Component& c) { c.Update(); });
+    // Continuations first, so a routine waiting for a task's result sees it on the same frame.
+    if (config_.headless) {
+        tasks_.RunDueContinuations();
+    } else {
+        tasks_.RunContinuations();
+    }
     routines_.Tick();
-    tasks_.RunContinuations();
     CallSystems(systems_, &EngineSystem::OnAnimate);
     ForFrameList(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     CallSystems(systems_, &EngineSystem::OnRender);
@@ -85,6 +89,9 @@ void Engine::Tick(double realSeconds) {
     if (!quitDelivered_) scenes_.ApplyPendingLoad();
     CompactFrameList();
     CallSystems(systems_, &EngineSystem::OnEndOfFrame);
+    // Headless frames take no real time, so worker jobs land by rule, not by the machine's load:
+    // a frame ends once every job handed in has finished; their continuations run next frame.
+    if (config_.headless) tasks_.EndHeadlessFrame();
 }
 
 void Engine::RunFrames(int frames) {
@@ -99,8 +106,6 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames && !quitDelivered_; ++i) {
         Tick(config_.frameTime);
         if (done()) return true;
-        // Simulated frames take no real time; give worker threads a moment to finish their jobs.
-        if (tasks_.Outstanding() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
 }
@@ -346,6 +351,8 @@ void Engine::DeliverQuit() {
 void Engine::Shutdown(double drainSeconds) {
     if (shutDown_) return;
     shutDown_ = true;
+    // Pictures and sounds made ahead are not worth waiting for; writes are.
+    tasks_.CancelDiscardable();
     if (!tasks_.Drain(drainSeconds)) {
         Log::Warning("[Engine::Shutdown] Pending tasks did not finish within {} s", drainSeconds);
     }

@@ -1,6 +1,6 @@
 #include "game/art/ArtKit.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Async.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/CurrencyArt.h"
@@ -181,17 +181,14 @@ SpritePtr ArtKit::PongCentreLine() {
 }
 
 void ArtKit::PrepareInBackground(std::function<void(ArtKit&)> paint) {
-    zv::TaskScheduler& tasks = zv::Engine::Current().Tasks();
     ++*pending_;
-    tasks.Workers().Submit(
-        [paint = std::move(paint), cache = cache_, pending = pending_, &queue = tasks.MainThread()] {
-            auto painted = std::make_shared<ArtKit>();
-            paint(*painted);
-            queue.Post([cache, pending, painted] {
-                cache->merge(*painted->cache_);  // keeps what was made here meanwhile
-                --*pending;
-            });
-        });
+    auto painted = std::make_shared<ArtKit>();
+    zv::RunInBackground([paint = std::move(paint), painted] { paint(*painted); },
+                        [cache = cache_, pending = pending_, painted] {
+                            cache->merge(*painted->cache_);  // keeps what was made here meanwhile
+                            --*pending;
+                        },
+                        zv::JobKind::Discardable);
 }
 
 void ArtKit::PreparePortraits(const std::vector<PortraitRequest>& requests) {

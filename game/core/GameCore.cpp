@@ -14,7 +14,7 @@ void GameCore::Awake() {
         return;
     }
     instance_ = this;
-    LoadGameData().Forget();
+    zv::StartTask(this, LoadGameData());
     DontDestroyOnLoad(gameObject());
 }
 
@@ -41,7 +41,5 @@ void GameCore::TextForDebugDailyRewardButton() {
 }
 
 zv::Task<> GameCore::LoadGameData() {
-    const zv::Ref<GameCore> self(this);
-    ::SaveData record = co_await SaveSystem::LoadGameDataAsync();
-    if (self) SaveData = std::move(record);
+    SaveData = co_await SaveSystem::LoadGameDataAsync();
 }
