@@ -78,6 +78,10 @@ void RenderSystem::SetVSync(bool on) {
     if (window_) window_->SetVSync(on);
 }
 
+int RenderSystem::RefreshRate() const {
+    return window_ ? window_->RefreshRate() : 0;
+}
+
 Viewport RenderSystem::viewport() const {
     if (graphics_) return graphics_->viewport();
     return Viewport::Fit(settings_.width, settings_.height);

@@ -59,6 +59,8 @@ public:
 
     bool vsync() const { return settings_.vsync; }
     void SetVSync(bool on);
+    // The window's display refresh rate in Hz; 0 headless or when the display does not say.
+    int RefreshRate() const;
 
     // Draws the scene as it is now into the output (the window's back buffer, or the off-screen
     // picture, made on first use); false when there is no output.
