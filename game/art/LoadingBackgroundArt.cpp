@@ -1,7 +1,6 @@
 #include "game/art/LoadingBackgroundArt.h"
 #include "game/art/ArtTypes.h"
 
-#include "engine/core/Async.h"
 #include "engine/core/Random.h"
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
@@ -32,10 +31,11 @@ std::shared_ptr<zv::Sprite> LoadingBackgroundArt::Paint(const LoadingBackgroundR
     return MakeSprite(canvas, "loading_" + r.name);
 }
 
-std::vector<std::shared_ptr<zv::Sprite>> LoadingBackgroundArt::PaintAll(
+std::vector<std::shared_ptr<zv::Sprite>> LoadingBackgroundArt::Grounds(
     const std::vector<LoadingBackgroundRecipe>& recipes) {
-    std::vector<std::shared_ptr<zv::Sprite>> sprites(recipes.size());
-    zv::ParallelFor(recipes.size(), [&](size_t i) { sprites[i] = Paint(recipes[i]); });
+    std::vector<std::shared_ptr<zv::Sprite>> sprites;
+    for (const LoadingBackgroundRecipe& r : recipes)
+        sprites.push_back(PaintedOnFirstUse([r] { return Paint(r); }));
     return sprites;
 }
 

@@ -93,7 +93,8 @@ void Camera() {
 Backdrop BuildBackdrop(const UiFactory& ui, const std::string& canvasName,
                        const std::string& backgroundName) {
     Backdrop b;
-    b.backgrounds = art::LoadingBackgroundArt::PaintAll(LoadingContent::Backgrounds());
+    b.backgrounds = art::LoadingBackgroundArt::Grounds(LoadingContent::Backgrounds());
+    art::ArtKit::Shared().Prepare(b.backgrounds);
     b.tips = LoadingContent::Tips();
     zv::Transform* canvas = ui.CreateCanvas(canvasName)->transform();
     b.background = ui.CreateImage(canvas, backgroundName, zv::Color::White());
