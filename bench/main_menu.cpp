@@ -56,7 +56,7 @@ struct Menu {
     }
     // The menu built and started: what loading the main scene costs on the main thread.
     void Open() {
-        hub = game::BuildMainMenu(zv::SceneManager::GetActiveScene());
+        hub = game::BuildMainMenu();
         engine.RunFrames(1);
     }
 

@@ -1,7 +1,6 @@
 #include "engine/automation/ElementChecks.h"
 
 #include "engine/automation/ObjectFinder.h"
-#include "engine/automation/ScriptRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 
 #include <fmt/format.h>
@@ -79,12 +79,23 @@ bool ElementChecks::Reachable(GameObject& element, const std::string& name, Vect
     return false;
 }
 
-void ElementChecks::Tap(ScriptRunner& runner, Vector2 point) {
+GameObject* ElementChecks::Clickable(const std::string& path, Vector2& centre, CommandResult& failure) {
+    GameObject* o = FindActive(path, failure);
+    if (o == nullptr) return nullptr;
+    if (const auto* control = o->GetComponent<Selectable>();
+        control != nullptr && !control->IsInteractable()) {
+        failure = CommandResult::Fail(path + " interactable", "not interactable");
+        return nullptr;
+    }
+    return Reachable(*o, path, centre, failure) ? o : nullptr;
+}
+
+void ElementChecks::Tap(const std::function<void()>& frame, Vector2 point) {
     Input& input = Input::Get();
     input.FeedPointer(0, PointerPhase::Down, point);
-    runner.Frames(1);
+    frame();
     input.FeedPointer(0, PointerPhase::Up, point);
-    runner.Frames(1);
+    frame();
 }
 
 }  // namespace zv

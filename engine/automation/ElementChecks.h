@@ -3,6 +3,7 @@
 #include "engine/automation/CommandTable.h"
 #include "engine/core/Vector2.h"
 
+#include <functional>
 #include <string>
 
 namespace zv {
@@ -20,8 +21,11 @@ public:
     // The element takes a finger at its centre: on the screen, inside its masks, not covered.
     static bool Reachable(GameObject& element, const std::string& name, Vector2& centre,
                           CommandResult& failure);
-    // A press and a release at a point through the event system, a frame each.
-    static void Tap(class ScriptRunner& runner, Vector2 point);
+    // The element `path` can be clicked: shown, interactable (when it is a control) and reachable;
+    // `centre` is where the finger goes.
+    static GameObject* Clickable(const std::string& path, Vector2& centre, CommandResult& failure);
+    // A press and a release at a point through the event system, each followed by `frame`.
+    static void Tap(const std::function<void()>& frame, Vector2 point);
 };
 
 }  // namespace zv

@@ -21,15 +21,16 @@ namespace {
 
 using R = CommandResult;
 
+// One frame of the runner, as the taps run them.
+std::function<void()> OneFrame(ScriptRunner& runner) {
+    return [&runner] { runner.Frames(1); };
+}
+
 R Click(ScriptRunner& runner, const ScriptLine& line) {
     R failure;
-    GameObject* o = ElementChecks::FindActive(line.args[0], failure);
-    if (o == nullptr) return failure;
-    if (const auto* control = o->GetComponent<Selectable>(); control != nullptr && !control->IsInteractable())
-        return R::Fail(line.args[0] + " interactable", "not interactable");
     Vector2 centre;
-    if (!ElementChecks::Reachable(*o, line.args[0], centre, failure)) return failure;
-    ElementChecks::Tap(runner, centre);
+    if (ElementChecks::Clickable(line.args[0], centre, failure) == nullptr) return failure;
+    ElementChecks::Tap(OneFrame(runner), centre);
     return R::Pass();
 }
 
@@ -43,7 +44,7 @@ R Type(ScriptRunner& runner, const ScriptLine& line) {
     if (!field->isFocused()) {
         Vector2 centre;
         if (!ElementChecks::Reachable(*o, line.args[0], centre, failure)) return failure;
-        ElementChecks::Tap(runner, centre);
+        ElementChecks::Tap(OneFrame(runner), centre);
         if (!field->isFocused()) return R::Fail(line.args[0] + " focused", "not focused");
     }
     Input::Get().FeedText(line.TextAfter(1));

@@ -31,6 +31,10 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;  // non-zero aborts
+}
+
 // Sets options and keeps the first failure: a transfer must never run with an option missing.
 class Setup {
 public:
@@ -62,10 +66,33 @@ long Milliseconds(double seconds) {
     return static_cast<long>(seconds * 1000.0 + 0.5);
 }
 
-HttpResponse Failed(std::string error) {
+HttpResponse Failed(HttpFailure failure, std::string error) {
     HttpResponse response;
     response.error = std::move(error);
+    response.failure = failure;
     return response;
+}
+
+HttpFailure FailureOf(CURLcode code, long status, bool cancelled) {
+    switch (code) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return status >= 300 && status <= 399 ? HttpFailure::RedirectRefused
+                                                  : HttpFailure::UnsupportedProtocol;
+        case CURLE_URL_MALFORMAT:
+            return HttpFailure::BadRequest;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return HttpFailure::TooManyRedirects;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return HttpFailure::Unreachable;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpFailure::TimedOut;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return cancelled ? HttpFailure::Cancelled : HttpFailure::Other;
+        default:
+            return HttpFailure::Other;
+    }
 }
 
 void Configure(Setup& s, Handles& h, const HttpRequest& request, Sink& sink, char* errorBuffer) {
@@ -89,6 +116,11 @@ void Configure(Setup& s, Handles& h, const HttpRequest& request, Sink& sink, cha
         s.Set(CURLOPT_POSTFIELDS, request.body.c_str(), "POSTFIELDS");
     }
     if (h.headers != nullptr) s.Set(CURLOPT_HTTPHEADER, h.headers, "HTTPHEADER");
+    if (request.cancel) {
+        s.Set(CURLOPT_XFERINFOFUNCTION, OnProgress, "XFERINFOFUNCTION");
+        s.Set(CURLOPT_XFERINFODATA, request.cancel.get(), "XFERINFODATA");
+        s.Set(CURLOPT_NOPROGRESS, 0L, "NOPROGRESS");
+    }
 }
 
 }  // namespace
@@ -112,12 +144,12 @@ HttpRequest HttpRequest::PostJson(std::string url, std::string json) {
 HttpResponse HttpClient::Send(const HttpRequest& request) {
     GlobalInit();
     Handles h;
-    if (h.curl == nullptr) return Failed("could not start a transfer");
+    if (h.curl == nullptr) return Failed(HttpFailure::Other, "could not start a transfer");
     for (const std::string& header : request.headers) {
         if (header.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
-            return Failed("a header holds a line break or a NUL");
+            return Failed(HttpFailure::BadRequest, "a header holds a line break or a NUL");
         curl_slist* grown = curl_slist_append(h.headers, header.c_str());
-        if (grown == nullptr) return Failed("out of memory for the headers");
+        if (grown == nullptr) return Failed(HttpFailure::Other, "out of memory for the headers");
         h.headers = grown;
     }
 
@@ -126,7 +158,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     Setup setup(h.curl);
     Configure(setup, h, request, sink, errorBuffer);
-    if (!setup.Failure().empty()) return Failed(setup.Failure());
+    if (!setup.Failure().empty()) return Failed(HttpFailure::Other, setup.Failure());
 
     const CURLcode code = curl_easy_perform(h.curl);
     curl_easy_getinfo(h.curl, CURLINFO_RESPONSE_CODE, &response.status);
@@ -134,14 +166,45 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
         response.ok = false;
         response.body.clear();
         response.error = fmt::format("the response is larger than {} bytes", request.maxResponseBytes);
+        response.failure = HttpFailure::TooLarge;
     } else if (code != CURLE_OK) {
         response.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+        response.failure = FailureOf(code, response.status, request.cancel && request.cancel->load());
     } else if (response.status < 200 || response.status > 299) {
         response.error = fmt::format("HTTP status {}", response.status);
+        response.failure = HttpFailure::Status;
     } else {
         response.ok = true;
     }
     return response;
+}
+
+const char* ToString(HttpFailure failure) {
+    switch (failure) {
+        case HttpFailure::None:
+            return "None";
+        case HttpFailure::BadRequest:
+            return "BadRequest";
+        case HttpFailure::UnsupportedProtocol:
+            return "UnsupportedProtocol";
+        case HttpFailure::RedirectRefused:
+            return "RedirectRefused";
+        case HttpFailure::TooManyRedirects:
+            return "TooManyRedirects";
+        case HttpFailure::Unreachable:
+            return "Unreachable";
+        case HttpFailure::TimedOut:
+            return "TimedOut";
+        case HttpFailure::Status:
+            return "Status";
+        case HttpFailure::TooLarge:
+            return "TooLarge";
+        case HttpFailure::Cancelled:
+            return "Cancelled";
+        case HttpFailure::Other:
+            return "Other";
+    }
+    return "Other";
 }
 
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request) {

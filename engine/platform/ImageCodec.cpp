@@ -146,6 +146,20 @@ ImageDecodeResult ImageCodec::Decode(std::span<const std::uint8_t> bytes, std::i
     return result;
 }
 
+std::optional<ImageFormat> ImageCodec::FormatOf(std::span<const std::uint8_t> bytes) {
+    if (IsPng(bytes)) return ImageFormat::Png;
+    if (IsJpeg(bytes)) return ImageFormat::Jpeg;
+    return std::nullopt;
+}
+
+std::optional<ImageHeader> ImageCodec::ReadHeader(std::span<const std::uint8_t> bytes) {
+    const std::optional<ImageFormat> format = FormatOf(bytes);
+    if (!format) return std::nullopt;
+    const std::optional<Header> header = *format == ImageFormat::Png ? PngHeader(bytes) : JpegHeader(bytes);
+    if (!header) return std::nullopt;
+    return ImageHeader{*format, header->width, header->height};
+}
+
 std::vector<std::uint8_t> ImageCodec::EncodePng(const Texture& texture) {
     // The surface only reads the pixels, so borrowing them without a copy is safe.
     void* pixels = const_cast<std::uint8_t*>(texture.Pixels().data());

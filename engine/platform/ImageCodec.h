@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,15 @@ struct ImageDecodeResult {
     bool ok() const { return texture != nullptr; }
 };
 
+enum class ImageFormat { Png, Jpeg };
+
+// What a picture's header claims, read without decoding anything.
+struct ImageHeader {
+    ImageFormat format;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
 // PNG and JPEG decoding from bytes (for instance a download) and PNG encoding, through
 // SDL_image. Bytes are treated as untrusted: only the PNG and JPEG decoders are reached, chosen
 // by the signature, and a picture whose header claims more than `maxPixels` is refused before
@@ -31,6 +41,12 @@ public:
     // "Unreadable picture header", or the decoder's own text (e.g. a truncated PNG).
     static ImageDecodeResult Decode(std::span<const std::uint8_t> bytes,
                                     std::int64_t maxPixels = kDefaultMaxPixels);
+
+    // The format by its signature; nullopt for bytes that are neither PNG nor JPEG.
+    static std::optional<ImageFormat> FormatOf(std::span<const std::uint8_t> bytes);
+    // The size the header claims (callers may refuse it before decoding); nullopt when the bytes
+    // are not a PNG or JPEG or their header cannot be read.
+    static std::optional<ImageHeader> ReadHeader(std::span<const std::uint8_t> bytes);
 
     // Throws std::runtime_error with SDL_image's reason.
     static std::vector<std::uint8_t> EncodePng(const Texture& texture);

@@ -22,10 +22,7 @@ inline constexpr const char* kNotEnoughGems = "notenough_gems";
 inline constexpr const char* kGameExit = "game_exit";
 inline constexpr const char* kZorbpongWin = "Zorbpong_win";
 
-// Label prefixes of the mini-games, by menu index: jump, runner, maze, bird, pong.
-inline constexpr const char* kMiniGamePrefixes[] = {"Zorbjump_", "Zorberun_", "Vimuman_", "Vimobird_",
-                                                    "Zorbpong_"};
-
+// The mini-games' events start with the game's prefix (MiniGameInfo::analyticsPrefix).
 // prefix + "play": the game was chosen in the main menu.
 std::string MiniGamePlay(std::string_view prefix);
 // prefix + "lose", then the time, gems and coins of the lost play, in that order.

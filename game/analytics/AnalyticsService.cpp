@@ -3,18 +3,14 @@
 #include "game/analytics/AnalyticsActivator.h"
 #include "game/analytics/AnalyticsBackends.h"
 #include "game/analytics/AnalyticsEvents.h"
+#include "game/patterns/KeepFirstAwake.h"
 
 namespace Assets::Scripts::Services {
 
 using game::analytics::AnalyticsBackends;
 
 void AnalyticsService::Awake() {
-    if (_instance) {
-        zv::Object::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    zv::Object::DontDestroyOnLoad(gameObject());
+    if (!Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(_instance, *this)) return;
     Invoke([this] { InitializeAnalyticsEvent(); }, 2.0f);
 }
 

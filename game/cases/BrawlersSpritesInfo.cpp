@@ -4,15 +4,13 @@
 #include "game/cases/BrawlerIds.h"
 #include "game/cases/CustomBrawlerSeam.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 
 namespace Assets::Scripts {
 
 std::shared_ptr<zv::Sprite> BrawlersSpritesInfo::GetBrawlersSprite() const {
-    const Services::DataService* profile = Services::DataService::Instance();
-    if (profile == nullptr) {
-        zv::Log::Error("[BrawlersSpritesInfo::GetBrawlersSprite] No DataService in the running scenes");
-        return nullptr;
-    }
+    const Services::DataService* profile = game::Profile("BrawlersSpritesInfo::GetBrawlersSprite");
+    if (profile == nullptr) return nullptr;
     const std::int32_t id = profile->CurrentBrawler();
     if (BrawlerIds::IsCustom(id)) {
         const std::int32_t index = BrawlerIds::CustomIndex(id);

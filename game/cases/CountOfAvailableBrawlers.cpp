@@ -4,6 +4,7 @@
 #include "game/core/CachedStringService.h"
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
+#include "game/core/GameServices.h"
 
 #include <algorithm>
 
@@ -27,12 +28,8 @@ void CountOfAvailableBrawlers::OnDestroy() {
 
 void CountOfAvailableBrawlers::UpdateBrawlersCount(int lowerId) {
     if (!_newCase || lowerId != _newCase->LowerID) return;
-    const Services::DataService* profile = Services::DataService::Instance();
-    if (profile == nullptr) {
-        zv::Log::Error(
-            "[CountOfAvailableBrawlers::UpdateBrawlersCount] No DataService in the running scenes");
-        return;
-    }
+    const Services::DataService* profile = game::Profile("CountOfAvailableBrawlers::UpdateBrawlersCount");
+    if (profile == nullptr) return;
     const std::vector<bool>& owned = profile->BrawlersArray();
     const std::int32_t last =
         std::min<std::int32_t>(_newCase->HigherID, static_cast<std::int32_t>(owned.size()) - 1);

@@ -8,6 +8,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/core/PreferenceArrays.h"
 #include "game/core/Utf8BomFile.h"
+#include "game/patterns/KeepFirstAwake.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,13 +68,8 @@ std::vector<bool> FittedFlags(const std::vector<bool>& from, std::int32_t count)
 // ---- lifecycle ----
 
 void DataService::Awake() {
-    if (instance_) {
-        Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(instance_, *this)) return;
     SaveFilePath = zv::Paths::PersistentDataPath() / SaveFileName;
-    DontDestroyOnLoad(gameObject());
 }
 
 void DataService::Start() {

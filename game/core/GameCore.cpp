@@ -7,15 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/SaveSystem.h"
+#include "game/patterns/KeepFirstAwake.h"
 
 void GameCore::Awake() {
-    if (instance_) {
-        Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(instance_, *this)) return;
     zv::StartTask(this, LoadGameData());
-    DontDestroyOnLoad(gameObject());
 }
 
 void GameCore::OnApplicationPause(bool paused) {

@@ -4,16 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/advertising/AdvertisingViewer.h"
+#include "game/patterns/KeepFirstAwake.h"
 
 #include <memory>
 
 void SceneTransitionManager::Awake() {
-    if (instance_) {
-        Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
-    DontDestroyOnLoad(gameObject());
+    Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(instance_, *this);
 }
 
 void SceneTransitionManager::LoadSceneAsync(const std::string& sceneName, std::function<void()> onLoaded) {

@@ -12,6 +12,7 @@
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/CachedStringService.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 #include "game/core/PreferenceArrays.h"
 
 #include <algorithm>
@@ -56,19 +57,12 @@ void AllScript::Update() {
 }
 
 void AllScript::SendEvent(const std::string& eventName) {
-    if (auto* analytics = Assets::Scripts::Services::AnalyticsService::Instance()) {
-        analytics->SendEventAnalytics(eventName);
-    } else {
-        zv::Log::Warning("[AllScript::SendEvent] No AnalyticsService: \"{}\" not sent", eventName);
-    }
+    if (auto* analytics = game::Analytics("AllScript::SendEvent")) analytics->SendEventAnalytics(eventName);
 }
 
 void AllScript::InitializeStart() {
-    DataService* data = DataService::Instance();
-    if (data == nullptr) {
-        zv::Log::Error("[AllScript::InitializeStart] No DataService: the menu stays as built");
-        return;
-    }
+    DataService* data = game::Profile("AllScript::InitializeStart");
+    if (data == nullptr) return;  // the menu stays as built
     zv::QualitySettings::SetVSyncCount(0);
     zv::Application::SetTargetFrameRate(kTargetFrameRate);
     zorbPassPriseMassImg.clear();
@@ -77,7 +71,7 @@ void AllScript::InitializeStart() {
     onOffAdidas = false;
     ApplyMusicSetting();
     ApplyNicknameColor();
-    ShowViewedAds();
+    ShowViewedAds(*data);
     idBrawler = data->CurrentBrawler();
     choiceBrawler();
     if (!data->Nickname().empty()) {
@@ -90,7 +84,7 @@ void AllScript::InitializeStart() {
         RenewalCoins();
         ReadClaimedPassPrizes();
     }
-    RepairPassBrawlers();
+    RepairPassBrawlers(*data);
 }
 
 void AllScript::ApplyMusicSetting() {
@@ -113,10 +107,9 @@ void AllScript::ApplyNicknameColor() {
         if (text) text->SetColor(color);
 }
 
-void AllScript::ShowViewedAds() {
-    const DataService* data = DataService::Instance();
+void AllScript::ShowViewedAds(const DataService& data) {
     for (size_t k = 0; k < viewedAds.size(); ++k)
-        SetText(viewedAds[k], std::to_string(data->ViewedAds[k]) + "/" + std::to_string(viewedAdsNumbers[k]));
+        SetText(viewedAds[k], std::to_string(data.ViewedAds[k]) + "/" + std::to_string(viewedAdsNumbers[k]));
 }
 
 void AllScript::ReadClaimedPassPrizes() {
@@ -127,14 +120,13 @@ void AllScript::ReadClaimedPassPrizes() {
                 zorbPassPriseMassTake.begin());
 }
 
-void AllScript::RepairPassBrawlers() {
-    DataService* data = DataService::Instance();
+void AllScript::RepairPassBrawlers(DataService& data) {
     for (const auto& [prize, brawler] : kPassBrawlers) {
-        const std::vector<bool>& owned = data->BrawlersArray();
+        const std::vector<bool>& owned = data.BrawlersArray();
         const bool isOwned =
             static_cast<size_t>(brawler) < owned.size() && owned[static_cast<size_t>(brawler)];
         if (!zorbPassPriseMassTake[prize] || isOwned) continue;
-        data->SetBrawlersArray(brawler, true);
+        data.SetBrawlersArray(brawler, true);
         RenewalBrawlers();
     }
 }
@@ -146,22 +138,30 @@ void AllScript::UpdateMainMenuUI() {
 }
 
 void AllScript::RenewalGems() {
-    const std::string& gems = CachedStringService::GetCached(DataService::Instance()->Gems());
+    const DataService* data = game::Profile("AllScript::RenewalGems");
+    if (data == nullptr) return;
+    const std::string& gems = CachedStringService::GetCached(data->Gems());
     for (const zv::Ref<zv::Text>& text : {gemsMainMenu, gemsMenuShop, gemsMenuSkins}) SetText(text, gems);
 }
 
 void AllScript::RenewalCoins() {
-    const std::string& coins = CachedStringService::GetCached(DataService::Instance()->Coins());
+    const DataService* data = game::Profile("AllScript::RenewalCoins");
+    if (data == nullptr) return;
+    const std::string& coins = CachedStringService::GetCached(data->Coins());
     for (const zv::Ref<zv::Text>& text : {coinsMainMenu, coinsMenuShop, coinsMenuSkins}) SetText(text, coins);
 }
 
 void AllScript::RenewalNoAdsTickets() {
-    const std::string& tickets = CachedStringService::GetCached(DataService::Instance()->NoAdsTickets());
+    const DataService* data = game::Profile("AllScript::RenewalNoAdsTickets");
+    if (data == nullptr) return;
+    const std::string& tickets = CachedStringService::GetCached(data->NoAdsTickets());
     for (const zv::Ref<zv::Text>& text : {noAdsTicketsShop, _noAdsTicketsMainMenu}) SetText(text, tickets);
 }
 
 void AllScript::RenewalName() {
-    const std::string& nickname = DataService::Instance()->Nickname();
+    const DataService* data = game::Profile("AllScript::RenewalName");
+    if (data == nullptr) return;
+    const std::string& nickname = data->Nickname();
     SetText(profileName, nickname);
     SetText(menuNickname, nickname);
 }

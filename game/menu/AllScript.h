@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace Assets::Scripts::Services {
+class DataService;
+}
+
 // The main-menu hub: holds every panel, text, picture and button of the main menu, fills them
 // from the player profile, opens and closes the panels, owns the menu music and two sound sources,
 // starts the chosen mini-game and answers brawler look-ups for the case screens. Its features are
@@ -92,8 +96,6 @@ public:
     bool onOffAdidas = false;  // side menu open
     // The brawler the menu works on: the chosen one, or the one whose description is open.
     std::int32_t idBrawler = 0;
-    // Scene names of the mini-games by menu index; fixed.
-    std::array<std::string, 5> miniGame = {"ZorbJump", "ZorbRun", "ZorbMan", "VimoBird", "ZorbPong"};
 
     // Runs InitializeStart once the profile has loaded (at once when it has).
     void Start() override;
@@ -147,6 +149,8 @@ public:
     void OpenInformation();
     void CloseInformation();
     void BackToMainMenu();
+    // The skin chooser, over a brawler's description (its skin button); its way back is home.
+    void OpenSkins();
     // The close operation of the topmost open panel, as its back button runs it; false when only
     // the main menu is open.
     bool CloseTopPanel();
@@ -169,7 +173,7 @@ public:
     void OpenNews();
     void Signout();
 
-    // ---- mini-games (AllScriptMiniGames.cpp) ----
+    // ---- mini-games (AllScriptMiniGames.cpp), by their menu index in the mini-game table ----
     void ChooseMiniGamesFunc(std::int32_t id);
     void Play();
 
@@ -183,11 +187,14 @@ private:
     zv::Routine InitializeWhenProfileLoaded();
     void ApplyMusicSetting();
     void ApplyNicknameColor();
-    void ShowViewedAds();
+    void ShowViewedAds(const Assets::Scripts::Services::DataService& data);
     void ReadClaimedPassPrizes();
-    void RepairPassBrawlers();
+    void RepairPassBrawlers(Assets::Scripts::Services::DataService& data);
     void ShowCurrentBrawler(std::int32_t id);
     static void SendEvent(const std::string& eventName);
     // Hides one panel and shows another.
     static void Switch(const zv::Ref<zv::GameObject>& hide, const zv::Ref<zv::GameObject>& show);
+    // Along the panel's route: from its parent to it, and back.
+    void OpenPanel(zv::Ref<zv::GameObject> AllScript::*panel);
+    void ClosePanel(zv::Ref<zv::GameObject> AllScript::*panel);
 };

@@ -6,6 +6,7 @@
 #include "game/cases/BrawlerSkins.h"
 #include "game/cases/CustomBrawlerSeam.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
 
 using Assets::Scripts::BrawlerIds::CustomIndex;
 using Assets::Scripts::BrawlerIds::IsCustom;
@@ -30,7 +31,8 @@ const Assets::Scripts::ICustomBrawlerSource* CustomSource(std::int32_t index, co
 }  // namespace
 
 void AllScript::RenewalBrawlers() {
-    const DataService* data = DataService::Instance();
+    const DataService* data = game::Profile("AllScript::RenewalBrawlers");
+    if (data == nullptr) return;
     const std::vector<bool>& owned = data->BrawlersArray();
     for (size_t i = 0; i < brawlerMassSelect.size(); ++i) {
         zv::Button* button = brawlerMassSelect[i].Get();
@@ -46,7 +48,9 @@ void AllScript::choiceBrawler() {
         zv::Log::Error("[AllScript::choiceBrawler] Brawler {} is not in the catalogue", idBrawler);
         return;
     }
-    DataService::Instance()->SetCurrentBrawler(idBrawler);
+    DataService* data = game::Profile("AllScript::choiceBrawler");
+    if (data == nullptr) return;
+    data->SetCurrentBrawler(idBrawler);
     ShowCurrentBrawler(idBrawler);
 }
 
@@ -103,13 +107,14 @@ void AllScript::OpenBrawlerDescription(std::int32_t id) {
         !InCatalogue(listBrawlerText, id, "OpenBrawlerDescription") || !brawlerUI.Contains(id))
         return;
     // A brawler worn as its skin shows the skin's picture, with the brawler's own name and text.
-    const std::int32_t current = DataService::Instance()->CurrentBrawler();
+    const DataService* data = game::Profile("AllScript::OpenBrawlerDescription");
+    const std::int32_t current = data != nullptr ? data->CurrentBrawler() : -1;
     if (id <= kLastBrawlerWithSkin && current >= 0 && Assets::Scripts::BrawlerSkins::SkinOf(id) == current)
         idBrawler = current;
     if (brawlerUIBrawlerDescription) brawlerUIBrawlerDescription->SetSprite(brawlerUI[idBrawler]);
     if (brawlersDescriptionName) brawlersDescriptionName->SetText(listBrawler[static_cast<size_t>(id)]);
     if (brawlersDescriptionText) brawlersDescriptionText->SetText(listBrawlerText[static_cast<size_t>(id)]);
-    Switch(brawlersMenu, brawlersDescription);
+    OpenPanel(&AllScript::brawlersDescription);
 }
 
 void AllScript::CustomBrawler(std::int32_t index) {
@@ -118,9 +123,9 @@ void AllScript::CustomBrawler(std::int32_t index) {
     if (brawlerUIBrawlerDescription) brawlerUIBrawlerDescription->SetSprite(custom->GetSprite(index));
     if (brawlersDescriptionName) brawlersDescriptionName->SetText(custom->GetName(index));
     if (brawlersDescriptionText) brawlersDescriptionText->SetText(custom->GetDescription(index));
-    Switch(brawlersMenu, brawlersDescription);
+    OpenPanel(&AllScript::brawlersDescription);
 }
 
 void AllScript::ClosedBrawlerDescription() {
-    Switch(brawlersDescription, brawlersMenu);
+    ClosePanel(&AllScript::brawlersDescription);
 }

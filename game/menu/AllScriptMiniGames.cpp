@@ -5,22 +5,23 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "game/analytics/AnalyticsEvents.h"
-
-#include <iterator>
+#include "game/minigames/MiniGameInfo.h"
 
 namespace Events = Assets::Scripts::Services::AnalyticsEvents;
+using game::minigames::MiniGameAt;
+using game::minigames::MiniGameInfo;
 
 void AllScript::ChooseMiniGamesFunc(std::int32_t id) {
     zv::Prefs::SetInt(kChooseMiniGameKey, id);
-    if (id >= 0 && id < static_cast<std::int32_t>(std::size(Events::kMiniGamePrefixes)))
-        SendEvent(Events::MiniGamePlay(Events::kMiniGamePrefixes[id]));
+    if (const MiniGameInfo* game = MiniGameAt(id)) SendEvent(Events::MiniGamePlay(game->analyticsPrefix));
 }
 
 void AllScript::Play() {
     const int chosen = zv::Prefs::GetInt(kChooseMiniGameKey);
-    if (chosen < 0 || static_cast<size_t>(chosen) >= miniGame.size()) {
+    const MiniGameInfo* game = MiniGameAt(chosen);
+    if (game == nullptr) {
         zv::Log::Error("[AllScript::Play] No mini-game {} to start", chosen);
         return;
     }
-    zv::SceneManager::LoadScene(miniGame[static_cast<size_t>(chosen)]);
+    zv::SceneManager::LoadScene(game->scene);
 }

@@ -1,10 +1,12 @@
-// The hub's panels: each open operation hides its parent and shows the panel, each close operation
-// the reverse; a few also count a first visit.
+// The hub's panels, along the panel routes: each open operation hides the panel's parent and shows
+// the panel, each close operation the reverse; a few also count a first visit.
 #include "game/menu/AllScript.h"
 
 #include "engine/platform/Prefs.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/core/DataService.h"
+#include "game/core/GameServices.h"
+#include "game/menu/PanelRoutes.h"
 
 namespace Events = Assets::Scripts::Services::AnalyticsEvents;
 using Assets::Scripts::Services::DataService;
@@ -25,9 +27,18 @@ void AllScript::Switch(const zv::Ref<zv::GameObject>& hide, const zv::Ref<zv::Ga
     if (show) show->SetActive(true);
 }
 
+void AllScript::OpenPanel(zv::Ref<zv::GameObject> AllScript::*panel) {
+    if (const PanelRoute* route = RouteOf(panel)) Switch(this->*route->parent, this->*panel);
+}
+
+void AllScript::ClosePanel(zv::Ref<zv::GameObject> AllScript::*panel) {
+    if (const PanelRoute* route = RouteOf(panel)) Switch(this->*panel, this->*route->parent);
+}
+
 void AllScript::OpenShop() {
-    Switch(mainMenu, shop);
-    DataService* data = DataService::Instance();
+    OpenPanel(&AllScript::shop);
+    DataService* data = game::Profile("AllScript::OpenShop");
+    if (data == nullptr) return;
     if (data->HasEnteredShop() == 0) {
         data->SetEnteredShop(1);
         SendEvent(Events::kShopFirst);
@@ -37,133 +48,116 @@ void AllScript::OpenShop() {
 }
 
 void AllScript::ClosedShop() {
-    Switch(shop, mainMenu);
+    ClosePanel(&AllScript::shop);
 }
 
 void AllScript::OpenEvents() {
-    Switch(mainMenu, eventBS);
+    OpenPanel(&AllScript::eventBS);
     SendEvent(Events::kButtonPlay);
 }
 
 void AllScript::ClosedEvents() {
-    Switch(eventBS, mainMenu);
+    ClosePanel(&AllScript::eventBS);
 }
 
 void AllScript::OpenProfileMenu() {
-    Switch(mainMenu, profile);
+    OpenPanel(&AllScript::profile);
     if (FirstVisit("HasEverEnteredProfile")) SendEvent(Events::kPlayerMenuFirst);
     if (bread) bread->SetActive(true);
 }
 
 void AllScript::ClosedProfileMenu() {
-    Switch(profile, mainMenu);
+    ClosePanel(&AllScript::profile);
 }
 
 void AllScript::OpenZorbPass() {
-    Switch(mainMenu, brawlPass);
+    OpenPanel(&AllScript::brawlPass);
 }
 
 void AllScript::ClosedZorbPass() {
-    Switch(brawlPass, mainMenu);
+    ClosePanel(&AllScript::brawlPass);
 }
 
 void AllScript::OpenSelectorColor() {
-    Switch(profile, selectorColor);
+    OpenPanel(&AllScript::selectorColor);
 }
 
 void AllScript::ClosedSelectorColor() {
-    Switch(selectorColor, profile);
+    ClosePanel(&AllScript::selectorColor);
 }
 
 void AllScript::OpenSelectorIcon() {
-    Switch(profile, selectorIcon);
+    OpenPanel(&AllScript::selectorIcon);
 }
 
 void AllScript::ClosedSelectorIcon() {
-    Switch(selectorIcon, profile);
+    ClosePanel(&AllScript::selectorIcon);
 }
 
 void AllScript::OpenBrawlers() {
-    Switch(mainMenu, brawlersMenu);
+    OpenPanel(&AllScript::brawlersMenu);
     if (FirstVisit("HasEverEnteredFighters")) SendEvent(Events::kFightersFirst);
 }
 
 void AllScript::ClosedBrawlers() {
-    Switch(brawlersMenu, mainMenu);
+    ClosePanel(&AllScript::brawlersMenu);
 }
 
 void AllScript::OpenBackGround() {
-    Switch(profile, backGround);
+    OpenPanel(&AllScript::backGround);
 }
 
 void AllScript::ClosedBackGround() {
-    Switch(backGround, profile);
+    ClosePanel(&AllScript::backGround);
 }
 
 void AllScript::OpenFriendMenu() {
-    Switch(mainMenu, friends);
+    OpenPanel(&AllScript::friends);
 }
 
 void AllScript::ClosedFriendMenu() {
-    Switch(friends, mainMenu);
+    ClosePanel(&AllScript::friends);
 }
 
 void AllScript::OpenErrorMenu() {
-    Switch(mainMenu, errorMenu);
+    OpenPanel(&AllScript::errorMenu);
 }
 
 void AllScript::CloseErrorMenu() {
-    Switch(errorMenu, mainMenu);
+    ClosePanel(&AllScript::errorMenu);
 }
 
 void AllScript::OpenInappChatMenu() {
-    Switch(mainMenu, _inappChat);
+    OpenPanel(&AllScript::_inappChat);
 }
 
 void AllScript::CloseInappChatMenu() {
-    Switch(_inappChat, mainMenu);
+    ClosePanel(&AllScript::_inappChat);
 }
 
 void AllScript::OpenInformation() {
-    Switch(mainMenu, informationMenu);
+    OpenPanel(&AllScript::informationMenu);
 }
 
 void AllScript::CloseInformation() {
-    Switch(informationMenu, mainMenu);
+    ClosePanel(&AllScript::informationMenu);
 }
 
 void AllScript::BackToMainMenu() {
-    for (const zv::Ref<zv::GameObject>* panel : {&selectorColor, &selectorIcon, &shop, &brawlersMenu,
-                                                 &brawlersDescription, &brawlPass, &backGround, &skins})
-        if (*panel) (*panel)->SetActive(false);
+    for (const PanelRoute& route : PanelRoutes())
+        if (route.homeHides && this->*route.panel.member) (this->*route.panel.member)->SetActive(false);
     if (mainMenu) mainMenu->SetActive(true);
 }
 
+void AllScript::OpenSkins() {
+    OpenPanel(&AllScript::skins);
+}
+
 bool AllScript::CloseTopPanel() {
-    // Panels opened from another panel come before their parents.
-    static constexpr struct {
-        zv::Ref<zv::GameObject> AllScript::*panel;
-        void (AllScript::*close)();
-    } kBackButtons[] = {
-        {&AllScript::brawlersDescription, &AllScript::ClosedBrawlerDescription},
-        {&AllScript::skins, &AllScript::BackToMainMenu},
-        {&AllScript::selectorColor, &AllScript::ClosedSelectorColor},
-        {&AllScript::selectorIcon, &AllScript::ClosedSelectorIcon},
-        {&AllScript::backGround, &AllScript::ClosedBackGround},
-        {&AllScript::profile, &AllScript::ClosedProfileMenu},
-        {&AllScript::shop, &AllScript::ClosedShop},
-        {&AllScript::eventBS, &AllScript::ClosedEvents},
-        {&AllScript::brawlPass, &AllScript::ClosedZorbPass},
-        {&AllScript::brawlersMenu, &AllScript::ClosedBrawlers},
-        {&AllScript::friends, &AllScript::ClosedFriendMenu},
-        {&AllScript::errorMenu, &AllScript::CloseErrorMenu},
-        {&AllScript::informationMenu, &AllScript::CloseInformation},
-        {&AllScript::_inappChat, &AllScript::CloseInappChatMenu},
-    };
-    for (const auto& entry : kBackButtons) {
-        const zv::GameObject* panel = (this->*entry.panel).Get();
+    for (const PanelRoute& route : PanelRoutes()) {
+        const zv::GameObject* panel = (this->*route.panel.member).Get();
         if (panel == nullptr || !panel->activeSelf()) continue;
-        (this->*entry.close)();
+        (this->*route.close.member)();
         return true;
     }
     return false;

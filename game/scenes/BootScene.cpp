@@ -6,7 +6,7 @@
 
 namespace game {
 
-void BuildBootScene(zv::Scene&) {
+void BuildBootScene() {
     loading::Camera();
     auto* cache = zv::GameObject::Create("CacheManager")->AddComponent<CacheManager>();
     cache->sceneToLoad = "Startup";

@@ -14,11 +14,10 @@
 #include "game/menu/PortraitGridFiller.h"
 #include "game/scenes/MenuBuilders.h"
 
-#include <fmt/format.h>
-
 namespace game::menu {
 namespace {
 
+using namespace widgets;
 using art::Palette;
 
 constexpr int kColumns = 4;
@@ -62,15 +61,12 @@ zv::ScrollRect* GridView(zv::Transform* parent, float cell) {
 void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& filler, std::int32_t slot,
           float cell) {
     AllScript& hub = c.hub;
-    zv::Image* back = Box(c, content, fmt::format("OpenBrawlerDescription({})", slot),
-                          Palette::Ink.WithAlpha(0.45f), 28.0f);
-    back->SetRaycastTarget(true);
-    auto* button = back->gameObject()->AddComponent<zv::Button>();
-    button->SetTargetGraphic(back);
-    button->SetTintChildren(true);
+    constexpr auto kOpen = ZV_NAMED(AllScript, OpenBrawlerDescription);
+    zv::Image* back = Box(c, content, CallName(kOpen, slot), Palette::Ink.WithAlpha(0.45f), 28.0f);
+    zv::Button* button = MakePressable(back);
     button->SetColors(CellColors());
     button->SetInteractable(false);
-    Bind(c, button, &AllScript::OpenBrawlerDescription, slot);
+    Bind(c, button, &hub, kOpen, slot);
     hub.brawlerMassSelect.emplace_back(button);
 
     zv::Image* portrait = c.ui.CreateImage(
@@ -89,13 +85,12 @@ void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& fill
 
 void Grid(const MenuContext& c, const PanelFrame& frame) {
     AllScript& hub = c.hub;
-    zv::Text* count =
-        Label(c, frame.body, "textBrawlersCount", "0", 76, zv::TextAnchor::MiddleRight, Palette::Yellow);
+    zv::Text* count = Label(c, frame.body, ZV_FIELD(hub, textBrawlersCount), "0", 76,
+                            zv::TextAnchor::MiddleRight, Palette::Yellow);
     TopLeft(count->gameObject(), 40.0f, 28.0f, {220.0f, 110.0f});
-    hub.textBrawlersCount = count;
-    zv::Text* capacity = Label(c, frame.body, "_fightersCount", "", 48, zv::TextAnchor::MiddleLeft);
+    zv::Text* capacity =
+        Label(c, frame.body, ZV_FIELD(hub, _fightersCount), "", 48, zv::TextAnchor::MiddleLeft);
     TopLeft(capacity->gameObject(), 284.0f, 28.0f, {660.0f, 110.0f});
-    hub._fightersCount = capacity;
 
     const float width = frame.bodySize.x - 2 * 20.0f;
     const float cell = (width - 2 * kGridPadding - (kColumns - 1) * kCellSpacing) / kColumns;
@@ -110,49 +105,35 @@ void Grid(const MenuContext& c, const PanelFrame& frame) {
 void Description(const MenuContext& c, const PanelFrame& frame) {
     AllScript& hub = c.hub;
     const float w = frame.bodySize.x;
-    zv::Image* glow = Picture(c, frame.body, "DescriptionGlow", c.kit.RarityGlow(art::Rarity::Monochromatic));
+    zv::Image* glow = Picture(c, frame.body, "DescriptionGlow", c.art.RarityGlow(art::Rarity::Monochromatic));
     glow->SetColor(zv::Color(1.0f, 1.0f, 1.0f, 0.5f));
     TopCentre(glow->gameObject(), 10.0f, {760.0f, 760.0f});
-    zv::Image* portrait = Picture(c, frame.body, "brawlerUIBrawlerDescription", nullptr);
+    zv::Image* portrait = Picture(c, frame.body, ZV_FIELD(hub, brawlerUIBrawlerDescription), nullptr);
     TopCentre(portrait->gameObject(), 70.0f, {640.0f, 640.0f});
-    hub.brawlerUIBrawlerDescription = portrait;
-    zv::Text* name = Label(c, frame.body, "brawlersDescriptionName", "", 62, zv::TextAnchor::MiddleCenter,
-                           Palette::Yellow);
+    zv::Text* name = Label(c, frame.body, ZV_FIELD(hub, brawlersDescriptionName), "", 62,
+                           zv::TextAnchor::MiddleCenter, Palette::Yellow);
     name->SetBestFit(true, 30, 62);
     TopCentre(name->gameObject(), 740.0f, {w - 80.0f, 180.0f});
-    hub.brawlersDescriptionName = name;
-    zv::Text* text = Paragraph(c, frame.body, "brawlersDescriptionText", "", 42, Palette::Cream);
+    zv::Text* text = Paragraph(c, frame.body, ZV_FIELD(hub, brawlersDescriptionText), "", 42, Palette::Cream);
     text->SetAlignment(zv::TextAnchor::UpperCenter);
     text->SetBestFit(true, 28, 42);
     TopCentre(text->gameObject(), 950.0f, {w - 120.0f, 380.0f});
-    hub.brawlersDescriptionText = text;
 
-    zv::Button* choose = ChunkyButton(c, frame.body, "choiceBrawler", "Выбрать", art::ButtonColor::Green, 64);
+    constexpr auto kChoose = ZV_NAMED(AllScript, choiceBrawler);
+    zv::Button* choose = ChunkyButton(c, frame.body, kChoose, "Выбрать", art::ButtonColor::Green, 64);
     TopLeft(choose->gameObject(), 60.0f, frame.bodySize.y - 250.0f, {520.0f, 180.0f});
-    Bind(c, choose, &AllScript::choiceBrawler);
-    zv::Button* skin = ChunkyButton(c, frame.body, "buttonSkin", "Скины", art::ButtonColor::Purple, 56);
+    Bind(c, choose, &hub, kChoose);
+    zv::Button* skin =
+        ChunkyButton(c, frame.body, ZV_FIELD(hub, buttonSkin), "Скины", art::ButtonColor::Purple, 56);
     TopLeft(skin->gameObject(), w - 60.0f - 320.0f, frame.bodySize.y - 250.0f, {320.0f, 180.0f});
-    // The skin chooser opens over the description; which skin it offers is the skins' own business.
-    AddClickSound(c, skin);
-    skin->onClick.Add([&hub] {
-        if (hub.brawlersDescription) hub.brawlersDescription->SetActive(false);
-        if (hub.skins) hub.skins->SetActive(true);
-    });
-    hub.buttonSkin = skin;
+    Bind(c, skin, &hub, &AllScript::OpenSkins);
 }
 
 }  // namespace
 
 void BuildCollection(const MenuContext& c, zv::Transform* canvas) {
-    const PanelFrame grid =
-        MakePanelFrame(c, canvas, "brawlersMenu", "Бойцы", "ClosedBrawlers", &AllScript::ClosedBrawlers);
-    Grid(c, grid);
-    c.hub.brawlersMenu = grid.root;
-    const PanelFrame description =
-        MakePanelFrame(c, canvas, "brawlersDescription", "Боец", "ClosedBrawlerDescription",
-                       &AllScript::ClosedBrawlerDescription);
-    Description(c, description);
-    c.hub.brawlersDescription = description.root;
+    Grid(c, MenuPanel(c, canvas, &AllScript::brawlersMenu, "Бойцы"));
+    Description(c, MenuPanel(c, canvas, &AllScript::brawlersDescription, "Боец"));
 }
 
 }  // namespace game::menu

@@ -266,11 +266,11 @@ void Build(const UiFactory& ui, std::shared_ptr<zv::Sprite> coin) {
 
 }  // namespace
 
-void BuildGalleryScene(zv::Scene&) {
+void BuildGalleryScene() {
     Build(UiFactory{}, CoinSprite());
 }
 
-void BuildArtGalleryScene(zv::Scene&) {
+void BuildArtGalleryScene() {
     // Sprites drawn at their painted size: 128-pixel coins shown 80 pixels wide.
     auto coin = std::make_shared<zv::Sprite>(*art::ArtKit::Shared().Coin());
     coin->pixelsPerUnit = static_cast<float>(coin->width) / 0.8f;

@@ -6,7 +6,9 @@
 #include "game/analytics/AnalyticsActivator.h"
 #include "game/analytics/AnalyticsScriptProbe.h"
 #include "game/analytics/CheckerSettingsSO.h"
+#include "game/core/GameServices.h"
 #include "game/core/ProfileScriptAccess.h"
+#include "game/minigames/MiniGameInfo.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/LoadScene.h"
@@ -15,13 +17,31 @@
 
 namespace game {
 
+namespace {
+
+// The scenes that are not mini-games; those come from the mini-game table.
+constexpr struct {
+    const char* name;
+    void (*build)();
+} kScenes[] = {
+    {"Boot", BuildBootScene},          {"Startup", BuildStartupScene}, {"LoadScene", BuildLoadScene},
+    {"SampleScene", BuildSampleScene}, {"Gallery", BuildGalleryScene}, {"GalleryArt", BuildArtGalleryScene},
+};
+
+// Every scene is built over the services, so any scene can be the first.
+void Register(zv::SceneManager& scenes, const char* name, void (*build)()) {
+    scenes.Register(name, [build](zv::Scene&) {
+        EnsureServices();
+        build();
+    });
+}
+
+}  // namespace
+
 void RegisterGameScenes(zv::SceneManager& scenes) {
-    scenes.Register("Boot", BuildBootScene);
-    scenes.Register("Startup", BuildStartupScene);
-    scenes.Register("LoadScene", BuildLoadScene);
-    scenes.Register("SampleScene", BuildSampleScene);
-    scenes.Register("Gallery", BuildGalleryScene);
-    scenes.Register("GalleryArt", BuildArtGalleryScene);
+    for (const auto& scene : kScenes) Register(scenes, scene.name, scene.build);
+    for (const minigames::MiniGameInfo& game : minigames::MiniGames())
+        if (game.build != nullptr) Register(scenes, game.scene, game.build);
 }
 
 void StartGameServices() {

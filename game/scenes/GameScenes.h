@@ -6,7 +6,9 @@ class SceneManager;
 
 namespace game {
 
-// Registers every scene of the game by name.
+// Registers every scene of the game by name: the boot chain, the main scene, the galleries and
+// each mini-game of the mini-game table whose scene exists. Each is built over the long-lived
+// services (EnsureServices), whichever scene comes first.
 void RegisterGameScenes(zv::SceneManager& scenes);
 
 // What the game sets up once per process just before its first scene: the first analytics

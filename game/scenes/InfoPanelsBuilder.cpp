@@ -10,12 +10,12 @@
 namespace game::menu {
 namespace {
 
+using namespace widgets;
 using art::ButtonColor;
 using art::Palette;
 
 struct Link {
-    const char* operation;
-    void (AllScript::*open)();
+    Named<AllScript, void()> open;
     const char* label;
     ButtonColor color;
 };
@@ -24,9 +24,9 @@ struct Link {
 void Links(const MenuContext& c, const PanelFrame& frame, float top, std::initializer_list<Link> links) {
     float y = top;
     for (const Link& link : links) {
-        zv::Button* button = ChunkyButton(c, frame.body, link.operation, link.label, link.color, 48);
+        zv::Button* button = ChunkyButton(c, frame.body, link.open, link.label, link.color, 48);
         TopLeft(button->gameObject(), 40.0f, y, {frame.bodySize.x - 80.0f, 140.0f});
-        Bind(c, button, link.open);
+        Bind(c, button, &c.hub, link.open);
         y += 166.0f;
     }
 }
@@ -40,8 +40,7 @@ zv::Text* Intro(const MenuContext& c, const PanelFrame& frame, const char* name,
 }
 
 void Friends(const MenuContext& c, zv::Transform* canvas) {
-    const PanelFrame frame =
-        MakePanelFrame(c, canvas, "friends", "Друзья", "ClosedFriendMenu", &AllScript::ClosedFriendMenu);
+    const PanelFrame frame = MenuPanel(c, canvas, &AllScript::friends, "Друзья");
     constexpr int kFaces[] = {3, 7, 11};
     for (int i = 0; i < 3; ++i) {
         zv::Image* face = Picture(c, frame.body, "FriendFace", c.hub.avatars[kFaces[i]]);
@@ -53,35 +52,30 @@ void Friends(const MenuContext& c, zv::Transform* canvas) {
     TopCentre(title->gameObject(), 420.0f, {frame.bodySize.x - 80.0f, 100.0f});
     Intro(c, frame, "FriendsText", "Расскажи друзьям о Зорб Вимо — вместе собирать бойцов веселее!", 560.0f,
           200.0f);
-    c.hub.friends = frame.root;
 }
 
 void Help(const MenuContext& c, zv::Transform* canvas) {
-    const PanelFrame frame =
-        MakePanelFrame(c, canvas, "errorMenu", "Помощь", "CloseErrorMenu", &AllScript::CloseErrorMenu);
+    const PanelFrame frame = MenuPanel(c, canvas, &AllScript::errorMenu, "Помощь");
     Intro(c, frame, "HelpText",
           "Что-то пошло не так или нашлась ошибка? Напиши нам, и мы постараемся всё исправить.", 80.0f,
           260.0f);
     Links(c, frame, 400.0f,
-          {{"OpenTelegram", &AllScript::OpenTelegram, "Написать в наш канал", ButtonColor::Blue},
-           {"OpenVk", &AllScript::OpenVk, "Наша страница в соцсети", ButtonColor::Purple}});
-    c.hub.errorMenu = frame.root;
+          {{ZV_NAMED(AllScript, OpenTelegram), "Написать в наш канал", ButtonColor::Blue},
+           {ZV_NAMED(AllScript, OpenVk), "Наша страница в соцсети", ButtonColor::Purple}});
 }
 
 void Information(const MenuContext& c, zv::Transform* canvas) {
-    const PanelFrame frame = MakePanelFrame(c, canvas, "informationMenu", "Информация", "CloseInformation",
-                                            &AllScript::CloseInformation);
+    const PanelFrame frame = MenuPanel(c, canvas, &AllScript::informationMenu, "Информация");
     Intro(c, frame, "AboutText",
           "Зорб Вимо — симулятор открытия кейсов. Собирай бойцов, играй в мини-игры и получай награды каждый "
           "день.",
           60.0f, 260.0f);
     Links(c, frame, 360.0f,
-          {{"OpenGooglePlay", &AllScript::OpenGooglePlay, "Все наши игры", ButtonColor::Green},
-           {"OpenZorbVimo3d", &AllScript::OpenZorbVimo3d, "Зорб Вимо 3D", ButtonColor::Orange},
-           {"OpenYouTube", &AllScript::OpenYouTube, "Наш видеоканал", ButtonColor::Red},
-           {"OpenMusicVideo", &AllScript::OpenMusicVideo, "Клип про Зорб Вимо", ButtonColor::Purple},
-           {"PrivacyPolicy", &AllScript::PrivacyPolicy, "Политика конфиденциальности", ButtonColor::Blue}});
-    c.hub.informationMenu = frame.root;
+          {{ZV_NAMED(AllScript, OpenGooglePlay), "Все наши игры", ButtonColor::Green},
+           {ZV_NAMED(AllScript, OpenZorbVimo3d), "Зорб Вимо 3D", ButtonColor::Orange},
+           {ZV_NAMED(AllScript, OpenYouTube), "Наш видеоканал", ButtonColor::Red},
+           {ZV_NAMED(AllScript, OpenMusicVideo), "Клип про Зорб Вимо", ButtonColor::Purple},
+           {ZV_NAMED(AllScript, PrivacyPolicy), "Политика конфиденциальности", ButtonColor::Blue}});
 }
 
 }  // namespace
@@ -90,9 +84,7 @@ void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas) {
     Friends(c, canvas);
     Help(c, canvas);
     Information(c, canvas);
-    c.hub._inappChat =
-        MakePanelFrame(c, canvas, "_inappChat", "Чат", "CloseInappChatMenu", &AllScript::CloseInappChatMenu)
-            .root;
+    MenuPanel(c, canvas, &AllScript::_inappChat, "Чат");
 }
 
 }  // namespace game::menu

@@ -8,28 +8,30 @@
 #include "game/art/Palette.h"
 #include "game/core/LoadingScreen.h"
 #include "game/scenes/LoadingSceneParts.h"
+#include "game/scenes/widgets/Widgets.h"
 
 namespace game {
 namespace {
 
+using widgets::ScreenContext;
 using zv::GameObject;
 using zv::UiFactory;
 
 constexpr int kPanelSortingOrder = 10;
 
 // Shown once the attention panel goes: the bar at full and its figures, as the main scene loads.
-GameObject* LoadingPanel(const UiFactory& ui, LoadingScreen& screen) {
-    GameObject* canvas = ui.CreateCanvas("loadingCanvas", kPanelSortingOrder);
-    zv::Image* panel = ui.CreatePanel(canvas->transform(), "LoadingPanel");
+GameObject* LoadingPanel(const ScreenContext& c, LoadingScreen& screen) {
+    GameObject* canvas = c.ui.CreateCanvas("loadingCanvas", kPanelSortingOrder);
+    zv::Image* panel = c.ui.CreatePanel(canvas->transform(), "LoadingPanel");
     UiFactory::Place(panel->gameObject(), {0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 300.0f});
-    zv::Text* title = ui.CreateText(panel->transform(), "LoadingTitle", "Загрузка…", 64);
+    zv::Text* title = c.ui.CreateText(panel->transform(), "LoadingTitle", "Загрузка…", 64);
     title->SetBold(true);
     title->SetColor(art::Palette::Yellow);
     UiFactory::Place(title->gameObject(), {0.5f, 1.0f}, {0.0f, -40.0f}, {760.0f, 84.0f});
-    screen.bar = loading::BuildProgressBar(ui, panel->transform(), "bar", {-70.0f, 60.0f}, 560.0f);
-    screen.bar->SetValueWithoutNotify(1.0f);
+    widgets::ProgressBar(c, panel->transform(), ZV_FIELD(screen, bar), {-70.0f, 60.0f}, 560.0f)
+        ->SetValueWithoutNotify(1.0f);
     zv::Text* percent =
-        ui.CreateText(panel->transform(), "procentLoad", "100%", 44, zv::TextAnchor::MiddleRight);
+        c.ui.CreateText(panel->transform(), "procentLoad", "100%", 44, zv::TextAnchor::MiddleRight);
     percent->SetBold(true);
     UiFactory::Place(percent->gameObject(), {0.5f, 0.0f}, {300.0f, 60.0f}, {150.0f, 72.0f});
     screen.procentLoad = percent;
@@ -40,17 +42,17 @@ GameObject* LoadingPanel(const UiFactory& ui, LoadingScreen& screen) {
 
 }  // namespace
 
-void BuildLoadScene(zv::Scene&) {
-    const UiFactory ui(loading::Style());
+void BuildLoadScene() {
+    const ScreenContext c = ScreenContext::Standard(nullptr);
     loading::Camera();
-    loading::Backdrop backdrop = loading::BuildBackdrop(ui, "Canvas", "bg");
+    loading::Backdrop backdrop = loading::BuildBackdrop(c, "Canvas", "bg");
     auto* screen = GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>();
     screen->bg = backdrop.background;
     screen->bgUI = std::move(backdrop.backgrounds);
     screen->recommendationsText = backdrop.tip;
     screen->recommendations = std::move(backdrop.tips);
-    screen->attentionCanvas = loading::BuildNotice(ui, "attentionCanvas", kPanelSortingOrder);
-    screen->loadingCanvas = LoadingPanel(ui, *screen);
+    screen->attentionCanvas = loading::BuildNotice(c, "attentionCanvas", kPanelSortingOrder);
+    screen->loadingCanvas = LoadingPanel(c, *screen);
     screen->audioSources = loading::BuildSound("audioSources", art::Sound::StartupJingle);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "engine/ui/UiFactory.h"
 #include "game/art/SoundKit.h"
 #include "game/scenes/LoadingContent.h"
+#include "game/scenes/widgets/ScreenContext.h"
 
 #include <memory>
 #include <string>
@@ -13,17 +13,12 @@ namespace zv {
 class AudioSource;
 class GameObject;
 class Image;
-class Slider;
 class Text;
-class Transform;
 }  // namespace zv
 
-// Pieces the start-up and loading scenes share: the painted ground with the title and the tip
-// panel, the notice panel, the progress bar and the sound. Sizes in reference pixels.
+// Pieces the start-up and loading scenes share, made with the screen kit: the painted ground with
+// the title and the tip panel, the notice panel and the sound. Sizes in reference pixels.
 namespace game::loading {
-
-// The controls in the art kit's pictures.
-zv::UiStyle Style();
 
 // A camera clearing to the ink colour, for the frames before the first picture.
 void Camera();
@@ -39,16 +34,11 @@ struct Backdrop {
 // On a new canvas named `canvasName`: the full-screen background (named `backgroundName`, showing
 // the first candidate until a pick), the game's title over a case and the tip panel whose label
 // is "recommendationsText".
-Backdrop BuildBackdrop(const zv::UiFactory& ui, const std::string& canvasName,
+Backdrop BuildBackdrop(const widgets::ScreenContext& c, const std::string& canvasName,
                        const std::string& backgroundName);
 
 // A screen-dimming panel with the disclaimer, named `name`, on its own canvas above the rest.
-zv::GameObject* BuildNotice(const zv::UiFactory& ui, const std::string& name, int sortingOrder);
-
-// A progress bar the player cannot drag and without a handle, placed by its bottom centre at
-// `position` from its parent's.
-zv::Slider* BuildProgressBar(const zv::UiFactory& ui, zv::Transform* parent, const std::string& name,
-                             zv::Vector2 position, float width);
+zv::GameObject* BuildNotice(const widgets::ScreenContext& c, const std::string& name, int sortingOrder);
 
 // An object `name` with an audio source holding `sound`, silent until played.
 zv::AudioSource* BuildSound(const std::string& name, art::Sound sound);

@@ -12,6 +12,7 @@
 #include "game/art/SoundKit.h"
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/menu/AllScript.h"
+#include "game/menu/PanelRoutes.h"
 #include "game/scenes/MenuBuilders.h"
 
 namespace game {
@@ -68,11 +69,23 @@ AllScript* MakeHub(art::ArtKit& kit) {
 
 }  // namespace
 
-AllScript* BuildMainMenu(zv::Scene&) {
-    art::ArtKit& kit = art::ArtKit::Shared();
-    AllScript* hub = MakeHub(kit);
-    const menu::MenuContext c{zv::UiFactory(menu::MenuStyle(kit)), kit, *hub,
-                              art::SoundKit::Shared().Clip(art::Sound::UiClick)};
+namespace menu {
+
+widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas,
+                              zv::Ref<zv::GameObject> AllScript::*panel, const std::string& title) {
+    const PanelRoute& route = *RouteOf(panel);
+    const widgets::PanelFrame frame =
+        widgets::MakePanelFrame(c, canvas, widgets::Name(route.panel.name, c.hub.*panel), title, route.close);
+    widgets::Bind(c, frame.back, &c.hub, route.close);
+    return frame;
+}
+
+}  // namespace menu
+
+AllScript* BuildMainMenu() {
+    AllScript* hub = MakeHub(art::ArtKit::Shared());
+    // Every button clicks on the hub's effect source.
+    const menu::MenuContext c{widgets::ScreenContext::Standard(hub->_extraAudioSource), *hub};
     zv::Transform* canvas = c.ui.CreateCanvas("Canvas")->transform();
     menu::BuildBackdrop(c, canvas);
     menu::BuildMainScreen(c, canvas);

@@ -8,11 +8,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "game/art/Palette.h"
+#include "game/menu/PanelRoutes.h"
 #include "game/scenes/MenuBuilders.h"
 
 namespace game::menu {
 namespace {
 
+using namespace widgets;
 using art::ButtonColor;
 using art::Icon;
 using art::Palette;
@@ -23,33 +25,34 @@ constexpr float kShowcaseCentre = 790.0f;  // y of the brawler's centre
 constexpr float kBottomRow = 1480.0f;
 constexpr float kBottomRowHeight = 300.0f;
 
+// A button that opens a panel along its route.
 struct Section {
-    const char* operation;
-    void (AllScript::*open)();
+    PanelRoute::Panel panel;
     Icon icon;
     ButtonColor color;
     const char* label;
 };
 
 constexpr Section kLeftSections[] = {
-    {"OpenShop", &AllScript::OpenShop, Icon::Shop, ButtonColor::Green, "Магазин"},
-    {"OpenBrawlers", &AllScript::OpenBrawlers, Icon::Cards, ButtonColor::Purple, "Бойцы"},
-    {"OpenZorbPass", &AllScript::OpenZorbPass, Icon::Crown, ButtonColor::Orange, "Пропуск"},
-    {"OpenProfileMenu", &AllScript::OpenProfileMenu, Icon::Person, ButtonColor::Blue, "Профиль"},
+    {&AllScript::shop, Icon::Shop, ButtonColor::Green, "Магазин"},
+    {&AllScript::brawlersMenu, Icon::Cards, ButtonColor::Purple, "Бойцы"},
+    {&AllScript::brawlPass, Icon::Crown, ButtonColor::Orange, "Пропуск"},
+    {&AllScript::profile, Icon::Person, ButtonColor::Blue, "Профиль"},
 };
 constexpr Section kRightSections[] = {
-    {"OpenFriendMenu", &AllScript::OpenFriendMenu, Icon::Friends, ButtonColor::Green, "Друзья"},
-    {"OpenInappChatMenu", &AllScript::OpenInappChatMenu, Icon::Chat, ButtonColor::Purple, "Чат"},
-    {"OpenInformation", &AllScript::OpenInformation, Icon::Info, ButtonColor::Blue, "Инфо"},
-    {"OpenErrorMenu", &AllScript::OpenErrorMenu, Icon::Question, ButtonColor::Red, "Помощь"},
+    {&AllScript::friends, Icon::Friends, ButtonColor::Green, "Друзья"},
+    {&AllScript::_inappChat, Icon::Chat, ButtonColor::Purple, "Чат"},
+    {&AllScript::informationMenu, Icon::Info, ButtonColor::Blue, "Инфо"},
+    {&AllScript::errorMenu, Icon::Question, ButtonColor::Red, "Помощь"},
 };
 
 void Sections(const MenuContext& c, zv::Transform* screen, const Section (&sections)[4], float x) {
     for (size_t i = 0; i < std::size(sections); ++i) {
         const Section& s = sections[i];
-        zv::Button* button = IconButton(c, screen, s.operation, s.icon, s.color, s.label, kSectionButton);
+        const PanelRoute::Operation& open = RouteOf(s.panel)->open;
+        zv::Button* button = IconButton(c, screen, open, s.icon, s.color, s.label, kSectionButton);
         TopLeft(button->gameObject(), x, kSectionRows[i], {kSectionButton, kSectionButton});
-        Bind(c, button, s.open);
+        Bind(c, button, &c.hub, open);
     }
 }
 
@@ -57,52 +60,47 @@ void TopBar(const MenuContext& c, zv::Transform* screen) {
     AllScript& hub = c.hub;
     zv::Image* bar = Box(c, screen, "TopBar", Palette::Ink.WithAlpha(0.55f), 40.0f);
     TopLeft(bar->gameObject(), 24.0f, 24.0f, {kScreenWidth - 48.0f, 212.0f});
-    zv::Image* avatar = Picture(c, bar->transform(), "avatarMainMenu", hub.avatars[0]);
+    zv::Image* avatar = Picture(c, bar->transform(), ZV_FIELD(hub, avatarMainMenu), hub.avatars[0]);
     TopLeft(avatar->gameObject(), 20.0f, 16.0f, {180.0f, 180.0f});
-    hub.avatarMainMenu = avatar;
-    zv::Text* nickname = Label(c, bar->transform(), "menuNickname", "", 56, zv::TextAnchor::MiddleLeft);
+    zv::Text* nickname =
+        Label(c, bar->transform(), ZV_FIELD(hub, menuNickname), "", 56, zv::TextAnchor::MiddleLeft);
     TopLeft(nickname->gameObject(), 224.0f, 18.0f, {780.0f, 84.0f});
-    hub.menuNickname = nickname;
     constexpr float kPillWidth = 220.0f, kPillGap = 50.0f;
-    const std::shared_ptr<zv::Sprite> icons[] = {c.kit.Gem(), c.kit.Coin(), c.kit.Ticket()};
-    const char* names[] = {"gemsMainMenu", "coinsMainMenu", "_noAdsTicketsMainMenu"};
-    zv::Ref<zv::Text>* fields[] = {&hub.gemsMainMenu, &hub.coinsMainMenu, &hub._noAdsTicketsMainMenu};
-    for (size_t i = 0; i < std::size(icons); ++i) {
+    const std::pair<Name, std::shared_ptr<zv::Sprite>> counters[] = {
+        {ZV_FIELD(hub, gemsMainMenu), c.art.Gem()},
+        {ZV_FIELD(hub, coinsMainMenu), c.art.Coin()},
+        {ZV_FIELD(hub, _noAdsTicketsMainMenu), c.art.Ticket()}};
+    for (size_t i = 0; i < std::size(counters); ++i) {
         const float x = 253.0f + static_cast<float>(i) * (kPillWidth + kPillGap);
-        *fields[i] = CounterPill(c, bar->transform(), names[i], icons[i], x, 114.0f, kPillWidth);
+        CounterPill(c, bar->transform(), counters[i].first, counters[i].second, x, 114.0f, kPillWidth);
     }
 }
 
 void Showcase(const MenuContext& c, zv::Transform* screen) {
     AllScript& hub = c.hub;
-    zv::Image* glow = Picture(c, screen, "_brawlerGlowMainMenu", c.kit.RarityGlow(art::Rarity::Default));
+    zv::Image* glow =
+        Picture(c, screen, ZV_FIELD(hub, _brawlerGlowMainMenu), c.art.RarityGlow(art::Rarity::Default));
     TopCentre(glow->gameObject(), kShowcaseCentre - 420.0f, {840.0f, 840.0f});
     // A slow breath of the glow: colour only, so nothing is laid out again.
     zv::UiTween::Fade(glow, 0.7f, 1.8f).SetEase(zv::Ease::InOutSine).SetLoops(-1, zv::LoopType::Yoyo);
-    hub._brawlerGlowMainMenu = glow;
-    zv::Image* portrait = Picture(c, screen, "brawlerUIMainMenu", nullptr);
+    zv::Image* portrait = Picture(c, screen, ZV_FIELD(hub, brawlerUIMainMenu), nullptr);
     TopCentre(portrait->gameObject(), kShowcaseCentre - 290.0f, {580.0f, 580.0f});
-    hub.brawlerUIMainMenu = portrait;
     zv::Image* plate = Box(c, screen, "BrawlerNamePlate", Palette::Ink.WithAlpha(0.7f), 34.0f);
     TopCentre(plate->gameObject(), kShowcaseCentre + 330.0f, {640.0f, 124.0f});
-    zv::Text* name = Label(c, plate->transform(), "_brawlerNameMainMenu", "", 46);
+    zv::Text* name = Label(c, plate->transform(), ZV_FIELD(hub, _brawlerNameMainMenu), "", 46);
     zv::UiFactory::Rect(name->gameObject())->Stretch(24.0f, 8.0f, 24.0f, 8.0f);
     name->SetBestFit(true, 22, 46);
-    hub._brawlerNameMainMenu = name;
 }
 
 void NewsCard(const MenuContext& c, zv::Transform* screen) {
-    zv::Image* card = c.ui.CreateImage(screen, "OpenNews", zv::Color::White());
-    card->SetSprite(c.kit.Panel(art::PanelStyle::Light));
+    constexpr auto kOpenNews = ZV_NAMED(AllScript, OpenNews);
+    zv::Image* card = c.ui.CreateImage(screen, kOpenNews.name, zv::Color::White());
+    card->SetSprite(c.art.Panel(art::PanelStyle::Light));
     card->SetType(zv::ImageType::Sliced);
     TopLeft(card->gameObject(), kMargin, kBottomRow, {480.0f, kBottomRowHeight});
-    auto* button = card->gameObject()->AddComponent<zv::Button>();
-    button->SetTargetGraphic(card);
-    button->SetTintChildren(true);
-    Bind(c, button, &AllScript::OpenNews);
-    zv::Image* picture = Picture(c, card->transform(), "newsImg", c.hub.newsImgArr[0]);
+    Bind(c, MakePressable(card), &c.hub, kOpenNews);
+    zv::Image* picture = Picture(c, card->transform(), ZV_FIELD(c.hub, newsImg), c.hub.newsImgArr[0]);
     zv::UiFactory::Rect(picture->gameObject())->Stretch(18.0f, 18.0f, 18.0f, 18.0f);
-    c.hub.newsImg = picture;
     zv::Image* tag = Box(c, card->transform(), "NewsTag", Palette::Red, 26.0f);
     TopLeft(tag->gameObject(), -12.0f, -26.0f, {230.0f, 60.0f});
     tag->SetBorder(4.0f, Palette::Ink);
@@ -111,13 +109,14 @@ void NewsCard(const MenuContext& c, zv::Transform* screen) {
 }
 
 void PlayButton(const MenuContext& c, zv::Transform* screen) {
-    zv::Button* play = ChunkyButton(c, screen, "OpenEvents", "Играть", ButtonColor::Green, 76);
+    const PanelRoute::Operation& openEvents = RouteOf(&AllScript::eventBS)->open;
+    zv::Button* play = ChunkyButton(c, screen, openEvents, "Играть", ButtonColor::Green, 76);
     TopLeft(play->gameObject(), kScreenWidth - kMargin - 500.0f, kBottomRow, {500.0f, kBottomRowHeight});
     zv::UiFactory::Rect(play->GetComponentInChildren<zv::Text>(true)->gameObject())
         ->Stretch(150.0f, 20.0f, 24.0f, 20.0f);
-    zv::Image* icon = Picture(c, play->transform(), "PlayIcon", c.kit.IconSprite(Icon::Play));
+    zv::Image* icon = Picture(c, play->transform(), "PlayIcon", c.art.IconSprite(Icon::Play));
     zv::UiFactory::Place(icon->gameObject(), {0.0f, 0.5f}, {30.0f, 6.0f}, {120.0f, 120.0f});
-    Bind(c, play, &AllScript::OpenEvents);
+    Bind(c, play, &c.hub, openEvents);
 }
 
 // Soft sparkles that come and go over the free backgrounds.
@@ -127,7 +126,7 @@ void Sparkles(const MenuContext& c, zv::Transform* layer) {
     } kSparkles[] = {{90, 300, 56, 2.2f},   {960, 420, 44, 2.8f}, {160, 1330, 40, 3.1f},
                      {930, 1270, 60, 2.5f}, {520, 250, 36, 3.4f}, {60, 1820, 48, 2.9f}};
     for (const auto& s : kSparkles) {
-        zv::Image* star = Picture(c, layer, "Sparkle", c.kit.IconSprite(Icon::Star));
+        zv::Image* star = Picture(c, layer, "Sparkle", c.art.IconSprite(Icon::Star));
         TopLeft(star->gameObject(), s.x, s.y, {s.size, s.size});
         star->SetColor(zv::Color(1.0f, 1.0f, 1.0f, 0.15f));
         zv::UiTween::Fade(star, 0.75f, s.period)
@@ -139,20 +138,15 @@ void Sparkles(const MenuContext& c, zv::Transform* layer) {
 }  // namespace
 
 void BuildBackdrop(const MenuContext& c, zv::Transform* canvas) {
-    zv::Image* ground = Picture(c, canvas, "backGroundImage", c.hub.backGroundArray[0]);
+    zv::Image* ground = Picture(c, canvas, ZV_FIELD(c.hub, backGroundImage), c.hub.backGroundArray[0]);
     ground->SetPreserveAspect(false);
     zv::UiFactory::Rect(ground->gameObject())->Stretch();
-    c.hub.backGroundImage = ground;
-    zv::GameObject* sparkles = zv::GameObject::Create<zv::RectTransform>("bgIconAnim", canvas);
-    zv::UiFactory::Rect(sparkles)->Stretch();
+    zv::GameObject* sparkles = Layer(ZV_FIELD(c.hub, bgIconAnim), canvas);
     Sparkles(c, sparkles->transform());
-    c.hub.bgIconAnim = sparkles;
 }
 
 void BuildMainScreen(const MenuContext& c, zv::Transform* canvas) {
-    zv::GameObject* screen = zv::GameObject::Create<zv::RectTransform>("mainMenu", canvas);
-    zv::UiFactory::Rect(screen)->Stretch();
-    c.hub.mainMenu = screen;
+    zv::GameObject* screen = Layer(ZV_FIELD(c.hub, mainMenu), canvas);
     Showcase(c, screen->transform());
     TopBar(c, screen->transform());
     Sections(c, screen->transform(), kLeftSections, kMargin);

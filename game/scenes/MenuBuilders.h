@@ -1,6 +1,9 @@
 #pragma once
 
-#include "game/scenes/MenuWidgets.h"
+#include "game/menu/AllScript.h"
+#include "game/scenes/widgets/ScreenKit.h"
+
+#include <string>
 
 namespace zv {
 class Transform;
@@ -9,6 +12,16 @@ class Transform;
 // The main menu's builders, one per group of panels; each creates its objects under the canvas
 // and fills the hub's fields for them.
 namespace game::menu {
+
+// The screen kit's context with the hub the menu's buttons run.
+struct MenuContext : widgets::ScreenContext {
+    AllScript& hub;
+};
+
+// The hidden frame of the hub's panel field `panel` under the canvas, named after it, its back
+// button named after the panel's close operation on its route and bound to it.
+widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas,
+                              zv::Ref<zv::GameObject> AllScript::*panel, const std::string& title);
 
 // The menu's background picture and the decoration over the free backgrounds.
 void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);

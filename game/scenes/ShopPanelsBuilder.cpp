@@ -6,17 +6,17 @@
 namespace game::menu {
 namespace {
 
+using namespace widgets;
+
 constexpr float kPillWidth = 250.0f;
 constexpr float kPillGap = 60.0f;
 
 // The balances along the top of a panel's body.
 void Balances(const MenuContext& c, const PanelFrame& frame,
-              std::initializer_list<std::pair<zv::Ref<zv::Text>*, const char*>> counters,
-              std::initializer_list<std::shared_ptr<zv::Sprite>> icons) {
+              std::initializer_list<std::pair<Name, std::shared_ptr<zv::Sprite>>> counters) {
     float x = 70.0f;
-    auto icon = icons.begin();
-    for (const auto& [field, name] : counters) {
-        *field = CounterPill(c, frame.body, name, *icon++, x, 40.0f, kPillWidth);
+    for (const auto& [name, icon] : counters) {
+        CounterPill(c, frame.body, name, icon, x, 40.0f, kPillWidth);
         x += kPillWidth + kPillGap;
     }
 }
@@ -25,22 +25,15 @@ void Balances(const MenuContext& c, const PanelFrame& frame,
 
 void BuildShopPanels(const MenuContext& c, zv::Transform* canvas) {
     AllScript& hub = c.hub;
-    const PanelFrame shop =
-        MakePanelFrame(c, canvas, "shop", "Магазин", "ClosedShop", &AllScript::ClosedShop);
+    const PanelFrame shop = MenuPanel(c, canvas, &AllScript::shop, "Магазин");
     Balances(c, shop,
-             {{&hub.gemsMenuShop, "gemsMenuShop"},
-              {&hub.coinsMenuShop, "coinsMenuShop"},
-              {&hub.noAdsTicketsShop, "noAdsTicketsShop"}},
-             {c.kit.Gem(), c.kit.Coin(), c.kit.Ticket()});
-    hub.shop = shop.root;
-    const PanelFrame skins =
-        MakePanelFrame(c, canvas, "skins", "Скины", "BackToMainMenu", &AllScript::BackToMainMenu);
-    Balances(c, skins, {{&hub.gemsMenuSkins, "gemsMenuSkins"}, {&hub.coinsMenuSkins, "coinsMenuSkins"}},
-             {c.kit.Gem(), c.kit.Coin()});
-    hub.skins = skins.root;
-    hub.brawlPass =
-        MakePanelFrame(c, canvas, "brawlPass", "Зорб Пасс", "ClosedZorbPass", &AllScript::ClosedZorbPass)
-            .root;
+             {{ZV_FIELD(hub, gemsMenuShop), c.art.Gem()},
+              {ZV_FIELD(hub, coinsMenuShop), c.art.Coin()},
+              {ZV_FIELD(hub, noAdsTicketsShop), c.art.Ticket()}});
+    const PanelFrame skins = MenuPanel(c, canvas, &AllScript::skins, "Скины");
+    Balances(c, skins,
+             {{ZV_FIELD(hub, gemsMenuSkins), c.art.Gem()}, {ZV_FIELD(hub, coinsMenuSkins), c.art.Coin()}});
+    MenuPanel(c, canvas, &AllScript::brawlPass, "Зорб Пасс");
 }
 
 }  // namespace game::menu

@@ -14,12 +14,14 @@
 #include "game/core/StartupBar.h"
 #include "game/core/StartupController.h"
 #include "game/scenes/LoadingSceneParts.h"
+#include "game/scenes/widgets/Widgets.h"
 
 #include <vector>
 
 namespace game {
 namespace {
 
+using widgets::ScreenContext;
 using zv::GameObject;
 using zv::UiFactory;
 
@@ -37,13 +39,13 @@ Src::UIScripts::RandomLoadingScreen* LoadingScreen(loading::Backdrop backdrop) {
 }
 
 // The bar with its "step/maximum" label at its right end.
-Src::Startup::UI::StartupBar* Bar(const UiFactory& ui, zv::Transform* canvas) {
+Src::Startup::UI::StartupBar* Bar(const ScreenContext& c, zv::Transform* canvas) {
     GameObject* o = GameObject::Create<zv::RectTransform>("_bar", canvas);
     UiFactory::Place(o, {0.5f, 0.0f}, {0.0f, kBarY}, {900.0f, 72.0f});
     auto* bar = o->AddComponent<Src::Startup::UI::StartupBar>();
-    bar->_progressSlider =
-        loading::BuildProgressBar(ui, o->transform(), "_progressSlider", {-80.0f, 0.0f}, 740.0f);
-    zv::Text* label = ui.CreateText(o->transform(), "_progressLabel", "0/0", 44, zv::TextAnchor::MiddleRight);
+    widgets::ProgressBar(c, o->transform(), ZV_FIELD(*bar, _progressSlider), {-80.0f, 0.0f}, 740.0f);
+    zv::Text* label =
+        c.ui.CreateText(o->transform(), "_progressLabel", "0/0", 44, zv::TextAnchor::MiddleRight);
     label->SetBold(true);
     UiFactory::Place(label->gameObject(), {1.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 72.0f});
     bar->_progressLabel = label;
@@ -51,9 +53,9 @@ Src::Startup::UI::StartupBar* Bar(const UiFactory& ui, zv::Transform* canvas) {
 }
 
 // The watchdog, with its test button (shown only in a development run) in the top corner.
-void AnrChecker(const UiFactory& ui, zv::Transform* canvas) {
+void AnrChecker(const ScreenContext& c, zv::Transform* canvas) {
     using QuillonSDK::Samples::AnrChecker::Common::MonoAnrChecker;
-    zv::Button* test = ui.CreateButton(canvas, "_testAnrButton", "Тест зависания", false);
+    zv::Button* test = c.ui.CreateButton(canvas, "_testAnrButton", "Тест зависания", false);
     UiFactory::Place(test->gameObject(), {1.0f, 1.0f}, {-30.0f, -30.0f}, {360.0f, 96.0f});
     test->gameObject()->SetActive(false);
     GameObject::Create("MonoAnrChecker")->AddComponent<MonoAnrChecker>()->_testAnrButton = test;
@@ -71,23 +73,23 @@ void PaintMenuAhead() {
 
 }  // namespace
 
-void BuildStartupScene(zv::Scene&) {
-    const UiFactory ui(loading::Style());
+void BuildStartupScene() {
+    const ScreenContext c = ScreenContext::Standard(nullptr);
     loading::Camera();
-    loading::Backdrop backdrop = loading::BuildBackdrop(ui, "Canvas", "_currentBackground");
+    loading::Backdrop backdrop = loading::BuildBackdrop(c, "Canvas", "_currentBackground");
     zv::Transform* canvas = backdrop.background->transform()->parent();
 
     auto* controller =
         GameObject::Create("StartupController")->AddComponent<Src::Startup::StartupController>();
-    controller->_bar = Bar(ui, canvas);
+    controller->_bar = Bar(c, canvas);
     controller->_loadingScreen = LoadingScreen(std::move(backdrop));
-    GameObject* disclaimer = loading::BuildNotice(ui, "_disclaimer", kNoticeSortingOrder);
+    GameObject* disclaimer = loading::BuildNotice(c, "_disclaimer", kNoticeSortingOrder);
     disclaimer->SetActive(false);
     controller->_disclaimer = disclaimer;
     controller->_disclaimerTime = kDisclaimerSeconds;
     controller->audioSources = loading::BuildSound("audioSources", art::Sound::StartupJingle);
 
-    AnrChecker(ui, canvas);
+    AnrChecker(c, canvas);
     PaintMenuAhead();
 }
 

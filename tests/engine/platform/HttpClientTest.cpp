@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace zv {
@@ -68,6 +71,7 @@ struct FailureCase {
     const char* name;
     std::function<HttpRequest(const LocalHttpServer&)> request;
     long status;
+    HttpFailure failure;
     const char* errorPart;
 };
 
@@ -76,38 +80,70 @@ TEST(HttpClient, FailuresAreReportedWithAReason) {
     const std::string closed = LocalHttpServer::ClosedUrl("/x");
     const FailureCase cases[] = {
         {"status 404", [](auto& s) { return HttpRequest::Get(s.Url("/missing"), 1024); }, 404,
-         "HTTP status 404"},
+         HttpFailure::Status, "HTTP status 404"},
         {"cap with length", [](auto& s) { return HttpRequest::Get(s.Url("/big"), 1000); }, 200,
-         "larger than 1000"},
+         HttpFailure::TooLarge, "larger than 1000"},
         {"cap chunked", [](auto& s) { return HttpRequest::Get(s.Url("/big-chunked"), 1000); }, 200,
-         "larger than 1000"},
+         HttpFailure::TooLarge, "larger than 1000"},
         {"timeout",
          [](auto& s) {
              HttpRequest q = HttpRequest::Get(s.Url("/slow"), 1024);
              q.timeoutSeconds = 0.2;
              return q;
          },
-         0, "imed out"},
-        {"ftp refused", [](auto&) { return HttpRequest::Get("ftp://127.0.0.1/file", 1024); }, 0, "ftp"},
-        {"redirect to ftp", [](auto& s) { return HttpRequest::Get(s.Url("/to-ftp"), 1024); }, 302, "ftp"},
-        {"nothing listens", [&](auto&) { return HttpRequest::Get(closed, 1024); }, 0, "onnect"},
+         0, HttpFailure::TimedOut, "imed out"},
+        {"ftp refused", [](auto&) { return HttpRequest::Get("ftp://127.0.0.1/file", 1024); }, 0,
+         HttpFailure::UnsupportedProtocol, "ftp"},
+        {"redirect to ftp", [](auto& s) { return HttpRequest::Get(s.Url("/to-ftp"), 1024); }, 302,
+         HttpFailure::RedirectRefused, "ftp"},
+        {"nothing listens", [&](auto&) { return HttpRequest::Get(closed, 1024); }, 0,
+         HttpFailure::Unreachable, "onnect"},
         {"header injection",
          [](auto& s) {
              HttpRequest q = HttpRequest::PostJson(s.Url("/echo"), "{}");
              q.headers.push_back("X-Api-Key: a\r\nX-Evil: 1");
              return q;
          },
-         0, "line break"},
+         0, HttpFailure::BadRequest, "line break"},
     };
     for (const FailureCase& c : cases) {
         const HttpResponse r = HttpClient::Send(c.request(server));
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_STREQ(ToString(r.failure), ToString(c.failure)) << c.name;
         EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << c.name << ": " << r.error;
         if (c.status == 200) {
             EXPECT_TRUE(r.body.empty()) << c.name;
         }
     }
+}
+
+TEST(HttpClient, RaisingTheCancelFlagAbortsAnExchangeInFlight) {
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    std::mutex mutex;
+    std::condition_variable released;
+    bool done = false;
+    LocalHttpServer server([&](httplib::Server& s) {
+        // The request is in flight once it reaches the server: cancel it from there and hold it.
+        s.Get("/hold", [&](const httplib::Request&, httplib::Response& r) {
+            cancel->store(true);
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(20), [&] { return done; });
+            r.set_content("late", "text/plain");
+        });
+    });
+    HttpRequest request = HttpRequest::Get(server.Url("/hold"), 1024);
+    request.timeoutSeconds = 60.0;
+    request.cancel = cancel;
+    const HttpResponse r = HttpClient::Send(request);
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    released.notify_all();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure, HttpFailure::Cancelled) << r.error;
+    EXPECT_TRUE(r.body.empty());
 }
 
 Task<void> FetchInto(std::string url, HttpResponse& out, std::thread::id& resumedOn) {

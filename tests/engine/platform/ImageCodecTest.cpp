@@ -107,5 +107,24 @@ TEST(ImageCodec, BadBytesAreRefusedWithAReason) {
     EXPECT_EQ(ImageCodec::Decode(png, 4095).error, "Picture too large: 64x64 pixels (at most 4095)");
 }
 
+TEST(ImageCodec, ReadHeaderGivesTheClaimedSizeWithoutDecoding) {
+    const std::vector<std::uint8_t> png = ImageCodec::EncodePng(*Pattern(50, 3));
+    const std::optional<ImageHeader> header = ImageCodec::ReadHeader(png);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->format, ImageFormat::Png);
+    EXPECT_EQ(header->width, 50u);
+    EXPECT_EQ(header->height, 3u);
+    // SOI, an APP0 segment, then a baseline frame header of 60000 × 50000 and nothing else.
+    const auto jpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08,
+                             0xC3, 0x50, 0xEA, 0x60, 0x03});
+    const std::optional<ImageHeader> claimed = ImageCodec::ReadHeader(jpeg);
+    ASSERT_TRUE(claimed.has_value());
+    EXPECT_EQ(claimed->format, ImageFormat::Jpeg);
+    EXPECT_EQ(claimed->width, 60000u);
+    EXPECT_EQ(claimed->height, 50000u);
+    EXPECT_EQ(ImageCodec::FormatOf(Bytes({'<', 'h', 't', 'm', 'l', '>'})), std::nullopt);
+    EXPECT_EQ(ImageCodec::ReadHeader(Bytes({0xFF, 0xD8, 0xFF})), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zv

@@ -15,7 +15,7 @@ TEST(AnalyticsEvents, NumbersAreWrittenIntoTheNames) {
         {E::MiniGameGems("Zorberun_", 7), "Zorberun_gems: 7"},
         {E::MiniGameMonet("Zorbpong_", 120), "Zorbpong_monet: 120"},
         {E::MiniGameLose("Vimuman_"), "Vimuman_lose"},
-        {E::MiniGamePlay(E::kMiniGamePrefixes[4]), "Zorbpong_play"},
+        {E::MiniGamePlay("Zorbpong_"), "Zorbpong_play"},
         {E::DailyAwardDay(1), "dailyaward_day1"},
         {E::DailyAwardDay(2), "dailyaward_day2"},
         {E::DrawerIsOpen("epic"), "drawerisopen_epic"},

@@ -48,5 +48,12 @@ TEST(ProfileScriptAccess, RefusesWhatTheProfileDoesNotHave) {
     EXPECT_EQ(Set(access, "IsLoaded", "1"), "error: no settable profile property 'IsLoaded'");
 }
 
+TEST(ProfileScriptAccess, WithoutAProfileServiceSaysSo) {
+    TestWorld world;
+    ProfileScriptAccess access;
+    EXPECT_EQ(Get(access, "Gems"), "error: no DataService in the running scenes");
+    EXPECT_EQ(Set(access, "Gems", "5"), "error: no DataService in the running scenes");
+}
+
 }  // namespace
 }  // namespace core_test

@@ -144,7 +144,7 @@ TEST(MenuStart, FillsFromTheProfileOnTheFrameItsReadLands) {
     world.StartEngine();
     world.AddGameCore();
     DataService* data = world.AddDataService(155);
-    AllScript* menu = game::BuildMainMenu(zv::SceneManager::GetActiveScene());
+    AllScript* menu = game::BuildMainMenu();
     world.engine().RunFrames(1);
     ASSERT_FALSE(data->IsLoaded());
     EXPECT_EQ(menu->menuNickname->text(), "");

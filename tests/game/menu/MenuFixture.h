@@ -11,6 +11,7 @@
 #include "game/menu/AllScript.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/support/Fingers.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,14 @@ protected:
     // Builds the menu; `profile` sets the player up first. The hub starts on the frame run here.
     AllScript& Open(const std::function<void(DataService&)>& profile = {}) {
         if (profile) profile(*data);
-        hub = game::BuildMainMenu(zv::SceneManager::GetActiveScene());
+        hub = game::BuildMainMenu();
         engine().RunFrames(1);
         return *hub;
     }
+
+    // A finger on the element `name`, or a key, as a player would (see tests/support/Fingers.h).
+    ::testing::AssertionResult Tap(const std::string& name) { return zv::test::Tap(engine(), name); }
+    void Key(zv::KeyCode key) { zv::test::Key(engine(), key); }
 
     static zv::GameObject* Find(const std::string& name) { return zv::ObjectFinder::Find(name, true); }
     static bool Shown(const std::string& name) {

@@ -1,8 +1,12 @@
 // The mini-game choice and start, the links, the news picture and the sign-out.
 #include "engine/core/LogCapture.h"
 #include "engine/platform/SystemShell.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/menu/MenuLinks.h"
+#include "game/scenes/widgets/Name.h"
 #include "tests/game/menu/MenuFixture.h"
+#include "tests/support/Fingers.h"
 
 #include <set>
 
@@ -45,6 +49,27 @@ TEST_F(MenuTest, PlayLoadsTheStoredGamesSceneAndRefusesWhatCannotBeLoaded) {
     hub->Play();
     engine().RunFrames(1);
     EXPECT_EQ(zv::SceneManager::GetActiveScene().name(), "VimoBird");
+}
+
+// The ring is placed when the chooser opens, so a choice stored after the menu was built shows.
+TEST_F(MenuTest, TheChooserRingsTheStoredGameWhenItOpensAndFollowsAPick) {
+    Open(Registered);
+    const auto ringOn = [](int game) {
+        zv::UISystem::Get().UpdateLayout();
+        const auto* card = zv::UiFactory::Rect(Find(game::widgets::CallName("ChooseMiniGamesFunc", game)));
+        const zv::Vector2 centre = card->TransformPoint(card->rect().center()).xy();
+        return Shown("ChosenGame") && zv::UiFactory::Rect(Find("ChosenGame"))->ContainsWorldPoint(centre);
+    };
+    zv::Prefs::SetInt(AllScript::kChooseMiniGameKey, 3);
+    ASSERT_TRUE(zv::test::Tap(engine(), "OpenEvents"));
+    EXPECT_TRUE(ringOn(3));
+    ASSERT_TRUE(zv::test::Tap(engine(), "ChooseMiniGamesFunc(1)"));
+    EXPECT_TRUE(ringOn(1));
+    EXPECT_EQ(zv::Prefs::GetInt(AllScript::kChooseMiniGameKey), 1);
+    ASSERT_TRUE(zv::test::Tap(engine(), "ClosedEvents"));
+    zv::Prefs::SetInt(AllScript::kChooseMiniGameKey, 9);
+    ASSERT_TRUE(zv::test::Tap(engine(), "OpenEvents"));
+    EXPECT_FALSE(Shown("ChosenGame"));
 }
 
 TEST_F(MenuTest, EachLinkOpensItsAddress) {

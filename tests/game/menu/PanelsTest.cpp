@@ -1,7 +1,7 @@
-// The panels: every open operation hides its parent and shows its panel, the close operation and
-// Esc go back, first visits are counted once.
-#include "engine/input/Input.h"
+// The panels, pressed as a finger would along the panel routes: every panel opens from its parent,
+// its back button and Esc go back, first visits are counted once.
 #include "game/analytics/AnalyticsEvents.h"
+#include "game/menu/PanelRoutes.h"
 #include "tests/game/menu/MenuFixture.h"
 
 namespace menu_test {
@@ -9,107 +9,95 @@ namespace {
 
 namespace Events = Assets::Scripts::Services::AnalyticsEvents;
 
-struct Route {
-    const char* panel;
-    const char* parent;
-    void (AllScript::*open)();
-    void (AllScript::*close)();
-};
-
-// Each panel with the panel it is opened from.
-const Route kRoutes[] = {
-    {"shop", "mainMenu", &AllScript::OpenShop, &AllScript::ClosedShop},
-    {"eventBS", "mainMenu", &AllScript::OpenEvents, &AllScript::ClosedEvents},
-    {"profile", "mainMenu", &AllScript::OpenProfileMenu, &AllScript::ClosedProfileMenu},
-    {"brawlPass", "mainMenu", &AllScript::OpenZorbPass, &AllScript::ClosedZorbPass},
-    {"brawlersMenu", "mainMenu", &AllScript::OpenBrawlers, &AllScript::ClosedBrawlers},
-    {"friends", "mainMenu", &AllScript::OpenFriendMenu, &AllScript::ClosedFriendMenu},
-    {"errorMenu", "mainMenu", &AllScript::OpenErrorMenu, &AllScript::CloseErrorMenu},
-    {"_inappChat", "mainMenu", &AllScript::OpenInappChatMenu, &AllScript::CloseInappChatMenu},
-    {"informationMenu", "mainMenu", &AllScript::OpenInformation, &AllScript::CloseInformation},
-    {"selectorColor", "profile", &AllScript::OpenSelectorColor, &AllScript::ClosedSelectorColor},
-    {"selectorIcon", "profile", &AllScript::OpenSelectorIcon, &AllScript::ClosedSelectorIcon},
-    {"backGround", "profile", &AllScript::OpenBackGround, &AllScript::ClosedBackGround},
-};
-
 class PanelsTest : public MenuTest {
 protected:
-    void PressEscape() {
-        zv::Input::Get().FeedKeyDown(zv::KeyCode::Escape);
-        zv::Input::Get().FeedKeyUp(zv::KeyCode::Escape);
-        engine().RunFrames(1);
+    bool Shown(PanelRoute::Panel panel) const { return (hub->*panel) && (hub->*panel)->activeInHierarchy(); }
+    using MenuTest::Shown;
+    // From the main menu to the panel's parent, by the open buttons.
+    void ReachParentOf(const PanelRoute& route) {
+        if (route.parent == &AllScript::mainMenu) return;
+        const PanelRoute& parent = *RouteOf(route.parent);
+        ReachParentOf(parent);
+        ASSERT_TRUE(Tap(parent.open.name));
     }
-    void Reach(const Route& r) {
-        if (std::string(r.parent) == "profile") hub->OpenProfileMenu();
-        std::invoke(r.open, hub);
+    void GoHome() {
+        for (int i = 0; i < 3 && !Shown(&AllScript::mainMenu); ++i) Key(zv::KeyCode::Escape);
+        ASSERT_TRUE(Shown(&AllScript::mainMenu));
     }
 };
 
-TEST_F(PanelsTest, EveryPanelOpensFromItsParentAndItsCloseAndEscGoBack) {
+TEST_F(PanelsTest, EveryPanelOpensFromItsParentAndItsBackButtonAndEscGoBack) {
     Open(Registered);
-    for (const Route& r : kRoutes) {
-        SCOPED_TRACE(r.panel);
-        ASSERT_FALSE(Shown(r.panel));
+    for (const PanelRoute& route : PanelRoutes()) {
+        if (route.open.member == nullptr) continue;  // opened with a brawler: the next test
+        SCOPED_TRACE(route.panel.name);
+        ASSERT_FALSE(Shown(route.panel.member));
         for (const bool byEscape : {false, true}) {
-            Reach(r);
-            EXPECT_TRUE(Shown(r.panel));
-            EXPECT_FALSE(Shown(r.parent));
+            ReachParentOf(route);
+            ASSERT_TRUE(Tap(route.open.name));
+            EXPECT_TRUE(Shown(route.panel.member));
+            EXPECT_FALSE(Shown(route.parent));
             if (byEscape) {
-                PressEscape();
+                Key(zv::KeyCode::Escape);
             } else {
-                std::invoke(r.close, hub);
+                ASSERT_TRUE(Tap(route.close.name));
             }
-            EXPECT_FALSE(Shown(r.panel));
-            EXPECT_TRUE(Shown(r.parent));
-            hub->ClosedProfileMenu();
-            ASSERT_TRUE(Shown("mainMenu"));
+            EXPECT_FALSE(Shown(route.panel.member));
+            EXPECT_TRUE(Shown(route.parent));
+            GoHome();
         }
     }
-    PressEscape();  // nothing open: the main menu stays
+    Key(zv::KeyCode::Escape);  // nothing open: the main menu stays
     EXPECT_TRUE(Shown("mainMenu"));
 }
 
-TEST_F(PanelsTest, TheDescriptionAndTheSkinsGoBackLikeTheirBackButtons) {
+TEST_F(PanelsTest, TheDescriptionGoesBackToTheGridAndTheSkinsGoHome) {
     Open(Registered);
-    hub->OpenBrawlers();
-    hub->OpenBrawlerDescription(9);
-    PressEscape();
+    ASSERT_TRUE(Tap("OpenBrawlers"));
+    ASSERT_TRUE(Tap("OpenBrawlerDescription(9)"));
+    Key(zv::KeyCode::Escape);
     EXPECT_TRUE(Shown("brawlersMenu"));
     EXPECT_FALSE(Shown("brawlersDescription"));
     // The skins open over the description; their back button is the way home.
-    hub->OpenBrawlerDescription(9);
-    hub->brawlersDescription->SetActive(false);
-    hub->skins->SetActive(true);
-    PressEscape();
-    EXPECT_FALSE(Shown("skins"));
-    EXPECT_TRUE(Shown("mainMenu"));
+    for (const bool byEscape : {false, true}) {
+        ASSERT_TRUE(Tap("OpenBrawlerDescription(9)"));
+        ASSERT_TRUE(Tap("buttonSkin"));
+        EXPECT_TRUE(Shown("skins"));
+        EXPECT_FALSE(Shown("brawlersDescription"));
+        if (byEscape) {
+            Key(zv::KeyCode::Escape);
+        } else {
+            ASSERT_TRUE(Tap("BackToMainMenu"));
+        }
+        EXPECT_FALSE(Shown("skins"));
+        EXPECT_FALSE(Shown("brawlersMenu"));
+        EXPECT_TRUE(Shown("mainMenu"));
+        ASSERT_TRUE(Tap("OpenBrawlers"));
+    }
 }
 
-TEST_F(PanelsTest, BackToMainMenuClosesEveryPanelItCovers) {
+// No finger reaches every panel at once: the operation is called on a menu with all of them shown.
+TEST_F(PanelsTest, BackToMainMenuClosesThePanelsItCoversAndLeavesTheOthers) {
     Open(Registered);
-    for (const char* name : {"selectorColor", "selectorIcon", "shop", "brawlersMenu", "brawlersDescription",
-                             "brawlPass", "backGround", "skins"})
-        Find(name)->SetActive(true);
+    for (const PanelRoute& route : PanelRoutes()) (hub->*route.panel.member)->SetActive(true);
     hub->mainMenu->SetActive(false);
     hub->BackToMainMenu();
-    for (const char* name : {"selectorColor", "selectorIcon", "shop", "brawlersMenu", "brawlersDescription",
-                             "brawlPass", "backGround", "skins"})
-        EXPECT_FALSE(Shown(name)) << name;
+    for (const PanelRoute& route : PanelRoutes())
+        EXPECT_EQ(Shown(route.panel.member), !route.homeHides) << route.panel.name;
     EXPECT_TRUE(Shown("mainMenu"));
+    for (const char* covered : {"selectorColor", "selectorIcon", "shop", "brawlersMenu",
+                                "brawlersDescription", "brawlPass", "backGround", "skins"})
+        EXPECT_FALSE(Shown(covered)) << covered;
 }
 
 TEST_F(PanelsTest, FirstVisitsAreCountedOncePerProfileAndTheShopKnowsItsRegulars) {
     Open(Registered);
     for (int visit = 0; visit < 3; ++visit) {
-        hub->OpenShop();
-        hub->ClosedShop();
-        hub->OpenProfileMenu();
+        for (const char* button : {"OpenShop", "ClosedShop", "OpenProfileMenu"}) ASSERT_TRUE(Tap(button));
         EXPECT_TRUE(Shown("bread"));
-        hub->ClosedProfileMenu();
-        hub->OpenBrawlers();
-        hub->ClosedBrawlers();
-        hub->OpenEvents();
-        hub->ClosedEvents();
+        for (const char* button :
+             {"ClosedProfileMenu", "OpenBrawlers", "ClosedBrawlers", "OpenEvents", "ClosedEvents"})
+            ASSERT_TRUE(Tap(button));
     }
     EXPECT_EQ(Sent(Events::kShopFirst), 1);
     EXPECT_EQ(Sent(Events::kShopRegular), 2);
@@ -127,8 +115,7 @@ TEST_F(PanelsTest, AFirstVisitKeyHoldingAnythingButOneCountsAsNotVisited) {
         Registered(d);
         d.SetEnteredShop(1);  // an earlier run already saw the shop
     });
-    hub->OpenBrawlers();
-    hub->OpenShop();
+    for (const char* button : {"OpenBrawlers", "ClosedBrawlers", "OpenShop"}) ASSERT_TRUE(Tap(button));
     EXPECT_EQ(Sent(Events::kFightersFirst), 1);
     EXPECT_EQ(zv::Prefs::GetInt("HasEverEnteredFighters"), 1);
     EXPECT_EQ(Sent(Events::kShopFirst), 0);

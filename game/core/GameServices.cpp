@@ -1,0 +1,63 @@
+#include "game/core/GameServices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/cases/BrawlerCatalogue.h"
+#include "game/core/DataService.h"
+#include "game/core/GameCore.h"
+#include "game/core/SceneTransitionManager.h"
+
+namespace game {
+namespace {
+
+using Assets::Scripts::Services::AnalyticsService;
+using Assets::Scripts::Services::DataService;
+
+// Makes the service unless one is loaded already: awake, or in a scene still being built.
+template <typename T>
+T* Ensure() {
+    if (T::Instance() != nullptr) return nullptr;
+    bool loaded = false;
+    zv::Engine::Current().ForEachComponent([&loaded](zv::Component& c) {
+        if (dynamic_cast<T*>(&c) != nullptr) loaded = true;
+    });
+    if (loaded) return nullptr;
+    zv::GameObject* object = zv::GameObject::Create(zv::ShortTypeName<T>());
+    return object->AddComponent<T>();
+}
+
+template <typename T>
+T* Running(std::string_view caller) {
+    T* service = T::Instance();
+    if (service == nullptr)
+        zv::Log::Error("[{}] No {} in the running scenes", caller, zv::ShortTypeName<T>());
+    return service;
+}
+
+}  // namespace
+
+void EnsureServices() {
+    Ensure<GameCore>();
+    if (DataService* data = Ensure<DataService>())
+        data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
+    Ensure<AnalyticsService>();
+    Ensure<SceneTransitionManager>();
+}
+
+DataService* Profile(std::string_view caller) {
+    return Running<DataService>(caller);
+}
+GameCore* Core(std::string_view caller) {
+    return Running<GameCore>(caller);
+}
+AnalyticsService* Analytics(std::string_view caller) {
+    return Running<AnalyticsService>(caller);
+}
+SceneTransitionManager* Transitions(std::string_view caller) {
+    return Running<SceneTransitionManager>(caller);
+}
+
+}  // namespace game

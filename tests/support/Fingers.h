@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/automation/CommandTable.h"
+#include "engine/automation/ElementChecks.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zv::test {
+
+// A finger's press and release on the element `path` (a name, or parent/child), each followed by
+// a frame, as the script command `click` does: it fails, saying why, when the element is hidden,
+// not interactable, off the screen, clipped by a mask or covered by another element.
+inline ::testing::AssertionResult Tap(Engine& engine, const std::string& path) {
+    CommandResult failure;
+    Vector2 centre;
+    if (ElementChecks::Clickable(path, centre, failure) == nullptr)
+        return ::testing::AssertionFailure()
+               << "tap " << path << ": expected " << failure.expected << ", found " << failure.found;
+    ElementChecks::Tap([&engine] { engine.RunFrames(1); }, centre);
+    return ::testing::AssertionSuccess();
+}
+
+// A key pressed and released, each followed by a frame, as the script command `key` does.
+inline void Key(Engine& engine, KeyCode key) {
+    Input::Get().FeedKeyDown(key);
+    engine.RunFrames(1);
+    Input::Get().FeedKeyUp(key);
+    engine.RunFrames(1);
+}
+
+}  // namespace zv::test
