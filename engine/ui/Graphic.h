@@ -36,6 +36,9 @@ public:
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
 
+    // Its preferred size counts in layout only while it is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     // Draws it with the alpha of its canvas groups.
     void Draw(Graphics& graphics, float groupAlpha);
     // The rectangle in reference pixels as drawn; scale is the element's world scale.
