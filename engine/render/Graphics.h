@@ -69,6 +69,9 @@ private:
               Color tint, Flip flip = {});
     void BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect dst, const Placement& where, Color tint,
                  Flip flip);
+    // An unturned, unflipped copy on the software renderer: drawn from a copy kept at its drawn
+    // size and tint when it is scaled or tinted, without blending when it is opaque and untinted.
+    void BlitSoftware(SDL_Texture* texture, const SDL_Rect* src, OutRect dst, Color tint);
     // 9 pieces: source columns/rows (texture pixels, rows top-down) onto destination columns/rows
     // (reference pixels, rows top-down, so y falls). centerColor: fill the middle with it instead.
     void NineSlice(SDL_Texture* texture, const int srcX[4], const int srcY[4], const float dstX[4],
@@ -83,6 +86,9 @@ private:
     ShapeCache shapes_;
     std::vector<OutRect> clips_;
     bool clipEmpty_ = false;
+    bool software_ = false;
+    // Smaller pieces are cheap to scale and tint each frame and would only crowd the cache.
+    static constexpr int kMinPreparedCopyPixels = 64 * 64;
 };
 
 }  // namespace zv
