@@ -102,9 +102,14 @@ Graphics* RenderSystem::EnsureGraphics() {
     return graphics_.get();
 }
 
+std::shared_ptr<void> RenderSystem::HoldFrames() {
+    ++*holds_;
+    return std::shared_ptr<void>(nullptr, [holds = holds_](void*) { --*holds; });
+}
+
 void RenderSystem::OnRender() {
     if (Application::isDevelopment() && Input::GetKeyDown(KeyCode::F3)) debugDrawing_ = !debugDrawing_;
-    if (!window_ || !graphics_) return;
+    if (!window_ || !graphics_ || framesHeld()) return;
     DrawFrame(*graphics_);
     window_->Present();
 }
