@@ -56,6 +56,9 @@ PixelCanvas::DryRun::DryRun() {
 PixelCanvas::DryRun::~DryRun() {
     --dryRuns;
 }
+bool PixelCanvas::DryRun::Active() {
+    return dryRuns > 0;
+}
 
 PixelCanvas::PixelCanvas(int width, int height) : width_(width), height_(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("canvas size must be positive");

@@ -38,6 +38,8 @@ public:
         ~DryRun();
         DryRun(const DryRun&) = delete;
         DryRun& operator=(const DryRun&) = delete;
+        // A dry run is under way on this thread (shapes skip their baking then too).
+        static bool Active();
     };
 
     PixelCanvas(int width, int height);

@@ -198,6 +198,7 @@ void ArtKit::Prepare(std::vector<SpritePtr> sprites) {
 }
 
 void ArtKit::PreparePortraits(const std::vector<PortraitRequest>& requests) {
+    if (!paintsAhead()) return;
     for (const PortraitRequest& r : requests) Prepare({Portrait(r)});
 }
 
