@@ -100,6 +100,7 @@ Options Parse(int argc, char** argv) {
         }
     }
     o.display.window = !o.engine.headless;
+    if (!o.engine.headless) o.engine.workerThreads = zv::EngineConfig::WindowWorkerThreads();
     return o;
 }
 

@@ -141,7 +141,7 @@ BENCHMARK(BM_PeakMemory)->Arg(10)->Iterations(3)->UseManualTime()->Unit(benchmar
 // What main() does in a window, up to the main menu's first drawn frame.
 int WindowMenuChild(const std::string& dataDir) {
     zv::Log::SetConsoleLevel(zv::LogLevel::Error);
-    zv::EngineConfig config{.dataDir = dataDir};
+    zv::EngineConfig config{.workerThreads = zv::EngineConfig::WindowWorkerThreads(), .dataDir = dataDir};
     config.headless = false;
     zv::Engine engine(config);
     engine.AddSystem<zv::Input>();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 namespace zv {
 namespace {
@@ -28,6 +29,10 @@ std::uint64_t FreshSeed() {
 }
 
 }  // namespace
+
+unsigned EngineConfig::WindowWorkerThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1u;
+}
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),

@@ -34,6 +34,10 @@ struct EngineConfig {
     // Start of the device clock; unset means the system clock.
     std::optional<DateTime> now;
     unsigned workerThreads = 2;
+    // For a window run: every core but one (at least one, at most seven), to paint pictures
+    // ahead and a frame's new pictures at once. Headless runs keep the default: their results do
+    // not depend on how many workers there are.
+    static unsigned WindowWorkerThreads();
     // Persistent data folder (--data-dir); unset means $ZV_DATA_DIR, else the XDG data folder.
     std::optional<std::filesystem::path> dataDir;
 };

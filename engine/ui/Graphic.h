@@ -4,9 +4,12 @@
 #include "engine/core/Component.h"
 #include "engine/render/Placement.h"
 
+#include <vector>
+
 namespace zv {
 
 class Canvas;
+class Texture;
 class Graphics;
 class RectTransform;
 
@@ -47,6 +50,9 @@ public:
     // Size the graphic would like for layout (a text's lines, an image's sprite); width is the
     // width it will have (for wrapping text), < 0 when unknown.
     virtual Vector2 PreferredSize(float width) const;
+    // The pictures its next Draw reads that are not painted yet (so a frame can paint them all
+    // at once, on every worker, before it draws).
+    virtual void CollectUnpainted(std::vector<const Texture*>& /*out*/) const {}
 
 protected:
     virtual void DrawContent(Graphics& graphics, const GraphicDraw& draw) = 0;

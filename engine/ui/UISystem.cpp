@@ -1,9 +1,11 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/core/Async.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutEngine.h"
@@ -213,6 +215,27 @@ void UISystem::DrawCanvas(Graphics& graphics, Canvas& canvas) {
 
 void UISystem::PrepareFrame() {
     UpdateLayout();
+    PaintVisiblePictures();
+}
+
+void UISystem::PaintVisiblePictures() {
+    // A picture drawn for the first time would be painted on the main thread, one after another
+    // (10 to 30 ms each for the big ones): paint this frame's all at once, shared with the workers.
+    struct Collect {
+        std::vector<const Texture*> textures;
+        void Visit(Graphic& graphic, const GroupState& state) {
+            if (state.alpha > 0.0f) graphic.CollectUnpainted(textures);
+        }
+        void PushClip(Rect) {}
+        void PopClip() {}
+    } visitor;
+    CanvasWalker<Collect> walker(visitor);
+    for (Canvas* c : OrderedCanvases()) walker.Walk(*c);
+    std::sort(visitor.textures.begin(), visitor.textures.end());
+    visitor.textures.erase(std::unique(visitor.textures.begin(), visitor.textures.end()),
+                           visitor.textures.end());
+    if (visitor.textures.size() < 2) return;  // the draw paints a single one as cheaply
+    ParallelFor(visitor.textures.size(), [&visitor](size_t i) { visitor.textures[i]->Pixels(); });
 }
 
 void UISystem::DrawOverlay(Graphics& graphics) {

@@ -68,6 +68,7 @@ private:
     void RunLayoutComponents();
 
     void SortLayoutComponents();
+    void PaintVisiblePictures();
 
     std::vector<Canvas*> canvases_;
     std::vector<Component*> layoutComponents_;
