@@ -1,7 +1,7 @@
 // A headless run repeats exactly: the same script, seed, start time and files, run twice at once
 // beside a CPU-heavy load, leave the same output and dumps, screenshots, save files, preference
 // values and analytics journal, byte for byte (the journal's times and session ids aside).
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>

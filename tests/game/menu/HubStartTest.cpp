@@ -112,10 +112,11 @@ TEST_F(MenuTest, OnlyTheExactTextFalseSilencesTheMusic) {
 TEST_F(MenuTest, TheMusicSwitchPlaysOrStopsAndStoresItsState) {
     AllScript& menu = Open(Registered);
     ASSERT_TRUE(menu.musicFx->isPlaying());
-    menu.music->SetIsOn(false);
+    ASSERT_TRUE(Tap("OpenProfileMenu"));
+    ASSERT_TRUE(Tap("music"));
     EXPECT_FALSE(menu.musicFx->isPlaying());
     EXPECT_EQ(zv::Prefs::GetString(AllScript::kMusicKey), "False");
-    menu.music->SetIsOn(true);
+    ASSERT_TRUE(Tap("music"));
     EXPECT_TRUE(menu.musicFx->isPlaying());
     EXPECT_EQ(zv::Prefs::GetString(AllScript::kMusicKey), "True");
 }
@@ -137,7 +138,7 @@ TEST_F(MenuTest, TheNicknameTakesTheStoredColourAtFullIntensityAtMost) {
 // the read lands by rule: it finishes within the first frame and its result arrives on the second,
 // before the menu's wait looks again, so the menu fills from the profile on exactly that frame.
 TEST(MenuStart, FillsFromTheProfileOnTheFrameItsReadLands) {
-    core_test::TestWorld world;
+    game::test::TestWorld world;
     DataService* first = world.LoadedDataService(155);
     Registered(*first);
     world.PauseAndSettle();  // written to the file
