@@ -6,7 +6,9 @@
 //                         player's texts in it, against the reference's first present (needs a
 //                         display: run under xvfb-run)
 //   PeakMemory/S          peak resident memory of S seconds of the main menu (headless: simulated,
-//                         in a window: real) against the reference presenting for S seconds
+//                         in a window: real) against the reference presenting for a few seconds
+//                         (its memory does not grow with time); ZV_BENCH_HEADLESS=1 under a display
+//                         measures the headless run
 // The headless reference runs on SDL's offscreen driver. Figures are medians; "ratio" is the
 // median of the game/reference ratios of the pairs.
 #include "bench/support/ChildRun.h"
@@ -132,11 +134,11 @@ void BM_PeakMemory(benchmark::State& state) {
             if (!window) args.push_back("--headless");
             return args;
         },
-        {ZV_REFERENCE_BINARY, "--seconds", seconds}, [](const bench::ChildRun& run) { return run.peakRssMb; },
+        {ZV_REFERENCE_BINARY, "--seconds", "3"}, [](const bench::ChildRun& run) { return run.peakRssMb; },
         "peak_mb");
     state.SetLabel(window ? "window" : "headless");
 }
-BENCHMARK(BM_PeakMemory)->Arg(10)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemory)->Arg(10)->Arg(600)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What main() does in a window, up to the main menu's first drawn frame.
 int WindowMenuChild(const std::string& dataDir) {
