@@ -2,13 +2,8 @@
 // drawn at the reference size, 1080 x 1920, and the reference that the frame is held to, SDL's
 // software renderer blending three full-screen layers of straight-alpha RGBA onto the picture.
 // Run both side by side and quote the ratio.
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "bench/MenuBench.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/core/DataService.h"
-#include "game/core/GameCore.h"
-#include "game/scenes/MainMenuBuilder.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -50,20 +45,13 @@ void BM_SdlThreeFullScreenLayers(benchmark::State& state) {
 BENCHMARK(BM_SdlThreeFullScreenLayers)->Unit(benchmark::kMillisecond);
 
 void BM_IdleMenuFrameSoftware(benchmark::State& state) {
-    zv::Engine engine(zv::EngineConfig{.seed = 1});
-    engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.width = kWidth, .height = kHeight});
-    engine.AddSystem<zv::UISystem>();
-    zv::GameObject::Create("GameCore")->AddComponent<GameCore>();
-    auto* data =
-        zv::GameObject::Create("DataService")->AddComponent<Assets::Scripts::Services::DataService>();
-    data->_brawlersCount = 155;
-    engine.RunUntil([data] { return data->IsLoaded(); }, 600);
-    game::BuildMainMenu();
-    engine.RunFrames(10);
+    bench::Menu menu(kWidth, kHeight);
+    menu.Open();
+    menu.engine.RunFrames(10);
     zv::RenderSystem& render = zv::RenderSystem::Get();
     render.DrawNow();  // pictures painted, text lines and shapes made once
     for (auto _ : state) {
-        engine.Tick(1.0 / 60.0);
+        menu.engine.Tick(1.0 / 60.0);
         benchmark::DoNotOptimize(render.DrawNow());
     }
 }
