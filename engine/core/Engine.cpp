@@ -360,7 +360,8 @@ void Engine::Shutdown(double drainSeconds) {
     // Pictures and sounds made ahead are not worth waiting for; writes are, as long as they take
     // within the bound, and the main thread runs queued ones itself rather than wait for a worker.
     const auto start = WorkerPool::Clock::now();
-    tasks_.CancelDiscardable();
+    if (const size_t dropped = tasks_.CancelDiscardable(); dropped > 0)
+        Log::Info("[Engine::Shutdown] {} pictures and sounds made ahead of need were dropped", dropped);
     FinishTasks(drainSeconds);
     scenes_.UnloadAll();
     routines_.StopEverything();
