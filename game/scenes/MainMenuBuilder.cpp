@@ -94,6 +94,9 @@ AllScript* BuildMainMenu() {
     menu::BuildMiniGameChooser(c, canvas);
     menu::BuildShopPanels(c, canvas);
     menu::BuildInfoPanels(c, canvas);
+    menu::BuildPassDrops(c, canvas);
+    menu::BuildCodeMenu(c, canvas);
+    menu::BuildNotices(c, canvas);
     return hub;
 }
 

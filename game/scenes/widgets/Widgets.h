@@ -16,6 +16,7 @@ namespace zv {
 class Button;
 class GameObject;
 class Image;
+class InputField;
 class Slider;
 class Text;
 class Toggle;
@@ -63,5 +64,9 @@ zv::Text* CounterPill(const ScreenContext& c, zv::Transform* parent, const Name&
 // bottom centre at `position` from its parent's.
 zv::Slider* ProgressBar(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Vector2 position,
                         float width);
+
+// A one-line text field with `placeholder` shown while it is empty; its text `fontSize` pixels.
+zv::InputField* TextBox(const ScreenContext& c, zv::Transform* parent, const Name& name,
+                        const std::string& placeholder, int fontSize);
 
 }  // namespace game::widgets

@@ -1,0 +1,32 @@
+#include "game/art/PassArt.h"
+
+#include "game/art/ArtSprite.h"
+#include "game/art/Cartoon.h"
+#include "game/art/IconArt.h"
+#include "game/art/Palette.h"
+
+#include <algorithm>
+
+namespace game::art {
+
+using zv::PixelCanvas;
+using zv::Shape;
+using zv::Vector2;
+
+std::shared_ptr<zv::Sprite> PassArt::Claimed(const zv::Sprite& prize) {
+    const PixelCanvas picture = PixelCanvas::FromTexture(*prize.texture);
+    PixelCanvas canvas(picture.width(), picture.height());
+    canvas.Draw(picture, 0.0f, 0.0f, 1.0f, 0.45f);
+    // The stamp sits low in the middle, large enough to read on a small tile.
+    const float size = static_cast<float>(std::min(canvas.width(), canvas.height()));
+    const Vector2 centre{static_cast<float>(canvas.width()) / 2,
+                         static_cast<float>(canvas.height()) - size * 0.36f};
+    Cartoon::Bold(canvas, Shape::Circle(centre, size * 0.26f), Palette::Green,
+                  {.outline = size * 0.03f, .shadowDrop = size * 0.02f, .shadowBlur = size * 0.04f});
+    const Shape tick = IconArt::ShapeOf(Icon::Check, centre, size * 0.4f);
+    canvas.Fill(tick.Inflated(size * 0.025f), Palette::Ink);
+    canvas.Fill(tick, Palette::White);
+    return MakeSprite(canvas, prize.name + "_claimed");
+}
+
+}  // namespace game::art

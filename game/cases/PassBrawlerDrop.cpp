@@ -1,0 +1,28 @@
+#include "game/cases/PassBrawlerDrop.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/DataService.h"
+#include "game/core/GameServices.h"
+#include "game/menu/AllScript.h"
+
+using Assets::Scripts::Services::DataService;
+
+void PassBrawlerDrop::OnEnable() {
+    if (brawler < 0) return;  // not set up yet
+    DataService* data = game::Profile("PassBrawlerDrop::OnEnable");
+    if (data == nullptr) return;
+    const std::vector<bool>& owned = data->BrawlersArray();
+    if (static_cast<size_t>(brawler) < owned.size() && owned[static_cast<size_t>(brawler)]) return;
+    data->SetBrawlersArray(brawler, true);
+    data->RequestSave();
+    zv::Log::Info(
+        "[PassBrawlerDrop::OnEnable] Brawler {} granted directly: the older case opener that shows the "
+        "pass's brawler prizes is not built yet",
+        brawler);
+    if (AllScript* hub = _allScript.Get()) hub->RenewalBrawlers();
+}
+
+void PassBrawlerDrop::zorbPassOn() {
+    gameObject()->SetActive(false);
+}
