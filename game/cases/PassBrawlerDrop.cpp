@@ -20,7 +20,10 @@ void PassBrawlerDrop::OnEnable() {
         "[PassBrawlerDrop::OnEnable] Brawler {} granted directly: the older case opener that shows the "
         "pass's brawler prizes is not built yet",
         brawler);
-    if (AllScript* hub = _allScript.Get()) hub->RenewalBrawlers();
+    if (AllScript* hub = _allScript.Get()) {
+        hub->RenewalBrawlers();
+        if (fanfare) hub->SetSoundOneShot(fanfare, 1.0f);
+    }
 }
 
 void PassBrawlerDrop::zorbPassOn() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <memory>
 
 class AllScript;
 
@@ -16,6 +18,8 @@ class PassBrawlerDrop : public zv::Component {
 public:
     std::int32_t brawler = -1;
     zv::Ref<AllScript> _allScript;
+    // Played on the hub's effect source as the brawler is granted.
+    std::shared_ptr<zv::AudioClip> fanfare;
 
     void OnEnable() override;
     // Hides the panel (its button).

@@ -13,6 +13,7 @@
 #include "game/art/PassArt.h"
 #include "game/art/Palette.h"
 #include "game/art/RarityColor.h"
+#include "game/art/SoundKit.h"
 #include "game/cases/PassBrawlerDrop.h"
 #include "game/menu/PassPrizes.h"
 #include "game/scenes/MenuBuilders.h"
@@ -148,6 +149,7 @@ void Drop(const MenuContext& c, zv::Transform* canvas, const Name& name, std::in
     drop->_allScript = &c.hub;
     drop->brawler = brawler;
     const auto rarity = static_cast<art::Rarity>(c.hub.brawlerUI.RarityOf(brawler));
+    drop->fanfare = art::SoundKit::Shared().Fanfare(rarity);
     zv::Image* ground = Picture(c, modal.card, "DropGround", c.art.RarityBackdrop(rarity));
     ground->SetPreserveAspect(false);
     ground->SetCornerRadius(30.0f);
