@@ -17,6 +17,16 @@ constexpr std::int32_t kCoinPrice = 200;
 constexpr std::int32_t kGemsForCoins = 30;
 constexpr std::int32_t kTicketsForCoins = 30;
 
+// Changes the profile and saves it at once; false, changing nothing, when there is no profile.
+template <typename Change>
+bool Paid(const char* caller, Change change) {
+    DataService* data = game::Profile(caller);
+    if (data == nullptr) return false;
+    change(*data);
+    data->RequestSave();
+    return true;
+}
+
 }  // namespace
 
 void AllScript::BuyGems() {
@@ -161,37 +171,31 @@ bool AllScript::CheckHasCheckTicketNoAds() const {
 }
 
 void AllScript::AddGems(std::int32_t quantity) {
-    DataService* data = game::Profile("AllScript::AddGems");
-    if (data == nullptr) return;
-    data->AddTotalNumberOfGems(quantity);
-    data->AddGems(quantity);
-    data->RequestSave();
+    if (!Paid("AllScript::AddGems", [quantity](DataService& d) {
+            d.AddTotalNumberOfGems(quantity);
+            d.AddGems(quantity);
+        }))
+        return;
     RenewalStatistics();
     RenewalGems();
 }
 
 void AllScript::AddCoins(std::int32_t quantity) {
-    DataService* data = game::Profile("AllScript::AddCoins");
-    if (data == nullptr) return;
-    data->AddCoins(quantity);
-    data->AddTotalNumberOfCoins(quantity);
-    data->RequestSave();
+    if (!Paid("AllScript::AddCoins", [quantity](DataService& d) {
+            d.AddCoins(quantity);
+            d.AddTotalNumberOfCoins(quantity);
+        }))
+        return;
     RenewalCoins();
     RenewalStatistics();
 }
 
 void AllScript::AddSkipAdsTickets(std::int32_t quantity) {
-    DataService* data = game::Profile("AllScript::AddSkipAdsTickets");
-    if (data == nullptr) return;
-    data->AddNoAdsTickets(quantity);
-    data->RequestSave();
-    RenewalStatistics();
+    if (Paid("AllScript::AddSkipAdsTickets", [quantity](DataService& d) { d.AddNoAdsTickets(quantity); }))
+        RenewalStatistics();
 }
 
 void AllScript::RemoveAdsTickets(std::int32_t quantity) {
-    DataService* data = game::Profile("AllScript::RemoveAdsTickets");
-    if (data == nullptr) return;
-    data->RemoveNoAdsTickets(quantity);
-    data->RequestSave();
-    RenewalStatistics();
+    if (Paid("AllScript::RemoveAdsTickets", [quantity](DataService& d) { d.RemoveNoAdsTickets(quantity); }))
+        RenewalStatistics();
 }

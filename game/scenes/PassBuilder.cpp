@@ -48,8 +48,7 @@ std::shared_ptr<zv::Sprite> PrizePicture(const MenuContext& c, const PassPrizes:
 
 void Header(const MenuContext& c, const PanelFrame& pass) {
     AllScript& hub = c.hub;
-    zv::Image* card = Box(c, pass.body, "PassLevel", Palette::Ink.WithAlpha(0.45f), 36.0f);
-    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+    zv::Image* card = Card(c, pass.body, "PassLevel");
     TopLeft(card->gameObject(), 40.0f, 20.0f, {pass.bodySize.x - 80.0f, kHeaderHeight});
     zv::Transform* box = card->transform();
     zv::Image* crown = Picture(c, box, "PassCrown", c.art.IconSprite(art::Icon::Crown));

@@ -33,10 +33,9 @@ float Column(size_t i) {
     return 40.0f + static_cast<float>(i) * (kCardWidth + kCardGap);
 }
 
-zv::Image* Card(const MenuContext& c, zv::Transform* parent, const std::string& name, float x, float y,
-                float height) {
-    zv::Image* card = Box(c, parent, name, Palette::Ink.WithAlpha(0.45f), 36.0f);
-    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+zv::Image* OfferCard(const MenuContext& c, zv::Transform* parent, const std::string& name, float x, float y,
+                     float height) {
+    zv::Image* card = Card(c, parent, name);
     TopLeft(card->gameObject(), x, y, {kCardWidth, height});
     return card;
 }
@@ -84,8 +83,8 @@ void Exchange(const MenuContext& c, const PanelFrame& shop) {
     Heading(c, shop.body, "ExchangeHeading", "Обмен монет", 150.0f);
     for (size_t i = 0; i < std::size(offers); ++i) {
         const Offer& offer = offers[i];
-        zv::Image* card = Card(c, shop.body, fmt::format("{}Offer", offer.buy.name), Column(i), kExchangeTop,
-                               kExchangeHeight);
+        zv::Image* card = OfferCard(c, shop.body, fmt::format("{}Offer", offer.buy.name), Column(i),
+                                    kExchangeTop, kExchangeHeight);
         zv::Image* picture = Picture(c, card->transform(), "OfferPicture", offer.picture);
         TopCentre(picture->gameObject(), 16.0f, {220.0f, 160.0f});
         Amount(c, card->transform(), offer.currency, offer.amount, 178.0f);
@@ -117,7 +116,8 @@ void AdLadder(const MenuContext& c, const PanelFrame& shop) {
     for (std::int32_t id = 0; id < GemOffers::kCount; ++id) {
         const auto i = static_cast<size_t>(id);
         const float y = kLadderTop + static_cast<float>(i / 2) * (kLadderHeight + kCardGap);
-        zv::Image* card = Card(c, shop.body, fmt::format("AdOffer({})", id), Column(i % 2), y, kLadderHeight);
+        zv::Image* card =
+            OfferCard(c, shop.body, fmt::format("AdOffer({})", id), Column(i % 2), y, kLadderHeight);
         zv::Image* picture = Picture(c, card->transform(), "OfferPicture", c.art.GemPile(id));
         TopCentre(picture->gameObject(), 12.0f, {160.0f, 120.0f});
         Amount(c, card->transform(), c.art.Gem(), std::to_string(GemOffers::kQuantityGems[i]), 130.0f);
@@ -143,8 +143,7 @@ void AdLadder(const MenuContext& c, const PanelFrame& shop) {
 }
 
 void CodeEntry(const MenuContext& c, const PanelFrame& shop) {
-    zv::Image* card = Box(c, shop.body, "CodeEntry", Palette::Ink.WithAlpha(0.45f), 36.0f);
-    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+    zv::Image* card = Card(c, shop.body, "CodeEntry");
     TopLeft(card->gameObject(), 40.0f, kCodeTop, {shop.bodySize.x - 80.0f, 130.0f});
     zv::Text* ask =
         Label(c, card->transform(), "CodeQuestion", "Есть промокод?", 46, zv::TextAnchor::MiddleLeft);

@@ -49,8 +49,7 @@ void Totals(const MenuContext& c, const PanelFrame& profile) {
         {ZV_FIELD(hub, statistics5), c.art.IconSprite(art::Icon::Cards), "Бойцов в коллекции"},
     };
     const float width = profile.bodySize.x - 80.0f;
-    zv::Image* card = Box(c, profile.body, "Statistics", Palette::Ink.WithAlpha(0.45f), 36.0f);
-    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+    zv::Image* card = Card(c, profile.body, "Statistics");
     TopLeft(card->gameObject(), 40.0f, kStatisticsTop, {width, 100.0f + kRowHeight * std::size(rows)});
     zv::Text* title = Label(c, card->transform(), "StatisticsTitle", "Статистика", 50,
                             zv::TextAnchor::MiddleLeft, Palette::Yellow);
