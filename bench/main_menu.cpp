@@ -53,6 +53,7 @@ struct Menu {
         data->SetCurrentBrawler(30);
         data->AddGems(1250);
         data->AddCoins(48730);
+        data->AddTotalNumberOfOpenCases(112);
     }
     // The menu built and started: what loading the main scene costs on the main thread.
     void Open() {
@@ -145,11 +146,14 @@ void BM_IdleFrameDrawSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameDrawSoftware)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// The collection grid on screen: 155 buttons, the visible portraits drawn.
-void BM_CollectionFrameDrawSoftware(benchmark::State& state) {
+// A panel on screen, opened by its operation: the collection grid (155 buttons, the visible
+// portraits drawn), the shop (its offers following the ticket balance every frame) and the pass
+// (twenty prizes, the ready ones glowing).
+template <void (AllScript::*Open)()>
+void BM_PanelFrameDrawSoftware(benchmark::State& state) {
     Menu menu;
     menu.Open();
-    menu.hub->OpenBrawlers();
+    (menu.hub->*Open)();
     menu.engine.RunFrames(200);  // every portrait in
     zv::RenderSystem& render = zv::RenderSystem::Get();
     render.DrawNow();
@@ -158,7 +162,15 @@ void BM_CollectionFrameDrawSoftware(benchmark::State& state) {
         benchmark::DoNotOptimize(render.DrawNow());
     }
 }
-BENCHMARK(BM_CollectionFrameDrawSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenBrawlers>)
+    ->Name("BM_CollectionFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenShop>)
+    ->Name("BM_ShopFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenZorbPass>)
+    ->Name("BM_PassFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
