@@ -27,7 +27,7 @@ void OldAdsAndroid::UsingNoAdsTicketButton(bool isNoAdsTicket) {
         auto* data = game::Profile("OldAdsAndroid::UsingNoAdsTicketButton");
         if (data != nullptr && data->NoAdsTickets() >= 1) {
             data->RemoveNoAdsTickets(1);
-            data->RequestSave();
+            data->SaveNow();
             zv::Log::Info("Used 1 NoAdsTicket");
         } else if (data != nullptr) {
             zv::Log::Warning("[OldAdsAndroid::UsingNoAdsTicketButton] No ticket to use: nothing is spent");

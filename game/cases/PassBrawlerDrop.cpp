@@ -15,7 +15,7 @@ void PassBrawlerDrop::OnEnable() {
     const std::vector<bool>& owned = data->BrawlersArray();
     if (static_cast<size_t>(brawler) < owned.size() && owned[static_cast<size_t>(brawler)]) return;
     data->SetBrawlersArray(brawler, true);
-    data->RequestSave();
+    data->SaveNow();
     zv::Log::Info(
         "[PassBrawlerDrop::OnEnable] Brawler {} granted directly: the older case opener that shows the "
         "pass's brawler prizes is not built yet",

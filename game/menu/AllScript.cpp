@@ -131,7 +131,7 @@ void AllScript::RepairPassBrawlers(DataService& data) {
             "[AllScript::InitializeStart] Pass prize {} was claimed without its brawler {}: granted",
             prize + 1, brawler);
         data.SetBrawlersArray(brawler, true);
-        data.RequestSave();
+        data.SaveNow();
         RenewalBrawlers();
     }
 }

@@ -23,7 +23,7 @@ bool Paid(const char* caller, Change change) {
     DataService* data = game::Profile(caller);
     if (data == nullptr) return false;
     change(*data);
-    data->RequestSave();
+    data->SaveNow();
     return true;
 }
 
@@ -39,7 +39,7 @@ void AllScript::BuyGems() {
     data->RemoveCoins(kCoinPrice);
     data->AddGems(kGemsForCoins);
     data->AddTotalNumberOfGems(kGemsForCoins);
-    data->RequestSave();
+    data->SaveNow();
     RenewalStatistics();
     RenewalCoins();
     RenewalGems();
@@ -54,7 +54,7 @@ void AllScript::BuyNoAdsTickets() {
     }
     data->RemoveCoins(kCoinPrice);
     data->AddNoAdsTickets(kTicketsForCoins);
-    data->RequestSave();
+    data->SaveNow();
     RenewalCoins();
     RenewalNoAdsTickets();
 }
@@ -88,7 +88,7 @@ DataService* AllScript::CreditWatchedAd(std::int32_t id, const char* caller) {
         IncreaseWatchedAdsAmountByOne(id);
         if (GemOffers::IsDue(*data, id)) GiveAdReward(id);
     }
-    data->RequestSave();
+    data->SaveNow();
     return data;
 }
 
@@ -122,7 +122,7 @@ void AllScript::ApplyNoadsTickets(std::int32_t id) {
             ShowOfferProgress(counter, data->ViewedAds[counter]);
         }
     }
-    data->RequestSave();
+    data->SaveNow();
     RenewalStatistics();
     RenewalGems();
     RenewalCoins();

@@ -102,7 +102,7 @@ void AllScript::ZorbPassPrise(std::int32_t i) {
             break;
     }
     StoreClaimedPassPrizes();
-    data->RequestSave();
+    data->SaveNow();
     ShowPassPrizeStates(data->ZorbPassLevel());
 }
 

@@ -60,7 +60,7 @@ void AllScript::CheakedCode() {
         data->AddGems(kSpecialCodeBonus);
         data->AddTotalNumberOfGems(kSpecialCodeBonus);
     }
-    data->RequestSave();
+    data->SaveNow();
     RenewalGems();
     RenewalStatistics();
 }

@@ -32,7 +32,7 @@ Src::Advertising::AdsCallback Reward(zv::Ref<AllScript> hub, std::int32_t id) {
         zv::Log::Info("[RewardedForGemsButton::OnClick] The menu has closed: offer {} is paid to the profile",
                       id);
         GemOffers::CreditWatchedAd(*data, id);
-        data->RequestSave();
+        data->SaveNow();
     };
 }
 
