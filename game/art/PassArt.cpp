@@ -13,18 +13,21 @@ using zv::PixelCanvas;
 using zv::Shape;
 using zv::Vector2;
 
-std::shared_ptr<zv::Sprite> PassArt::Claimed(const zv::Sprite& prize) {
+std::shared_ptr<zv::Sprite> PassArt::Claimed(const zv::Sprite& prize, int size) {
     const PixelCanvas picture = PixelCanvas::FromTexture(*prize.texture);
-    PixelCanvas canvas(picture.width(), picture.height());
-    canvas.Draw(picture, 0.0f, 0.0f, 1.0f, 0.45f);
+    const float scale = std::min(
+        1.0f, static_cast<float>(size) / static_cast<float>(std::max(picture.width(), picture.height())));
+    PixelCanvas canvas(static_cast<int>(static_cast<float>(picture.width()) * scale),
+                       static_cast<int>(static_cast<float>(picture.height()) * scale));
+    canvas.Draw(picture, 0.0f, 0.0f, scale, 0.45f);
     // The stamp sits low in the middle, large enough to read on a small tile.
-    const float size = static_cast<float>(std::min(canvas.width(), canvas.height()));
+    const float across = static_cast<float>(std::min(canvas.width(), canvas.height()));
     const Vector2 centre{static_cast<float>(canvas.width()) / 2,
-                         static_cast<float>(canvas.height()) - size * 0.36f};
-    Cartoon::Bold(canvas, Shape::Circle(centre, size * 0.26f), Palette::Green,
-                  {.outline = size * 0.03f, .shadowDrop = size * 0.02f, .shadowBlur = size * 0.04f});
-    const Shape tick = IconArt::ShapeOf(Icon::Check, centre, size * 0.4f);
-    canvas.Fill(tick.Inflated(size * 0.025f), Palette::Ink);
+                         static_cast<float>(canvas.height()) - across * 0.36f};
+    Cartoon::Bold(canvas, Shape::Circle(centre, across * 0.26f), Palette::Green,
+                  {.outline = across * 0.03f, .shadowDrop = across * 0.02f, .shadowBlur = across * 0.04f});
+    const Shape tick = IconArt::ShapeOf(Icon::Check, centre, across * 0.4f);
+    canvas.Fill(tick.Inflated(across * 0.025f), Palette::Ink);
     canvas.Fill(tick, Palette::White);
     return MakeSprite(canvas, prize.name + "_claimed");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/art/SoundKit.h"
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
 #include "game/menu/AllScript.h"
@@ -22,7 +23,8 @@ void PassBrawlerDrop::OnEnable() {
         brawler);
     if (AllScript* hub = _allScript.Get()) {
         hub->RenewalBrawlers();
-        if (fanfare) hub->SetSoundOneShot(fanfare, 1.0f);
+        const auto rarity = static_cast<game::art::Rarity>(hub->brawlerUI.RarityOf(brawler));
+        hub->SetSoundOneShot(game::art::SoundKit::Shared().Fanfare(rarity), 1.0f);
     }
 }
 

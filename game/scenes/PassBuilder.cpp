@@ -2,21 +2,17 @@
 // (locked above the level, glowing while ready, stamped once claimed), and the panels that show
 // the two brawler prizes.
 #include "engine/core/GameObject.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTween.h"
-#include "game/art/PassArt.h"
 #include "game/art/Palette.h"
 #include "game/art/RarityColor.h"
-#include "game/art/SoundKit.h"
 #include "game/cases/PassBrawlerDrop.h"
 #include "game/menu/PassPrizes.h"
 #include "game/scenes/MenuBuilders.h"
+#include "game/scenes/widgets/Pulse.h"
 
 #include <fmt/format.h>
 
@@ -119,7 +115,7 @@ void Tile(const MenuContext& c, zv::Transform* body, std::int32_t i) {
     ready->SetType(zv::ImageType::Sliced);
     ready->SetRaycastTarget(false);
     zv::UiFactory::Rect(ready->gameObject())->Stretch(-12.0f, -12.0f, -12.0f, -12.0f);
-    zv::UiTween::Fade(ready, 0.35f, 0.9f).SetEase(zv::Ease::InOutSine).SetLoops(-1, zv::LoopType::Yoyo);
+    ready->gameObject()->AddComponent<Pulse>();
     hub._zorbPassPriseReady.emplace_back(ready->gameObject());
 
     zv::Image* lock = Box(c, t, "PrizeLock", Palette::Ink.WithAlpha(0.6f), 30.0f);
@@ -132,10 +128,10 @@ void Tile(const MenuContext& c, zv::Transform* body, std::int32_t i) {
 // The claimed pictures: each kind's prize picture, faded and stamped.
 void ClaimedPictures(const MenuContext& c) {
     AllScript& hub = c.hub;
-    hub.zorbPassButtonUsedCoins = art::PassArt::Claimed(*PrizePicture(c, PassPrizes::Of(0)));
-    hub.zorbPassButtonUsedGems = art::PassArt::Claimed(*PrizePicture(c, PassPrizes::Of(1)));
-    hub.zorbPassButtonUsedKotolit = art::PassArt::Claimed(*PrizePicture(c, PassPrizes::Of(9)));
-    hub.zorbPassButtonUsedOrvel_tanis = art::PassArt::Claimed(*PrizePicture(c, PassPrizes::Of(19)));
+    hub.zorbPassButtonUsedCoins = c.art.Claimed(PrizePicture(c, PassPrizes::Of(0)));
+    hub.zorbPassButtonUsedGems = c.art.Claimed(PrizePicture(c, PassPrizes::Of(1)));
+    hub.zorbPassButtonUsedKotolit = c.art.Claimed(PrizePicture(c, PassPrizes::Of(9)));
+    hub.zorbPassButtonUsedOrvel_tanis = c.art.Claimed(PrizePicture(c, PassPrizes::Of(19)));
 }
 
 // The panel that shows brawler prize `brawler`: its portrait on its rarity's ground, its name and
@@ -148,7 +144,6 @@ void Drop(const MenuContext& c, zv::Transform* canvas, const Name& name, std::in
     drop->_allScript = &c.hub;
     drop->brawler = brawler;
     const auto rarity = static_cast<art::Rarity>(c.hub.brawlerUI.RarityOf(brawler));
-    drop->fanfare = art::SoundKit::Shared().Fanfare(rarity);
     zv::Image* ground = Picture(c, modal.card, "DropGround", c.art.RarityBackdrop(rarity));
     ground->SetPreserveAspect(false);
     ground->SetCornerRadius(30.0f);
