@@ -14,12 +14,12 @@ using zv::Shape;
 using zv::Vector2;
 
 std::shared_ptr<zv::Sprite> PassArt::Claimed(const zv::Sprite& prize, int size) {
-    const PixelCanvas picture = PixelCanvas::FromTexture(*prize.texture);
-    const float scale = std::min(
-        1.0f, static_cast<float>(size) / static_cast<float>(std::max(picture.width(), picture.height())));
-    PixelCanvas canvas(static_cast<int>(static_cast<float>(picture.width()) * scale),
-                       static_cast<int>(static_cast<float>(picture.height()) * scale));
-    canvas.Draw(picture, 0.0f, 0.0f, scale, 0.45f);
+    const int width = prize.texture->width(), height = prize.texture->height();
+    const float scale =
+        std::min(1.0f, static_cast<float>(size) / static_cast<float>(std::max(width, height)));
+    PixelCanvas canvas(static_cast<int>(static_cast<float>(width) * scale),
+                       static_cast<int>(static_cast<float>(height) * scale));
+    canvas.Draw(PixelCanvas::FromTexture(*prize.texture), 0.0f, 0.0f, scale, 0.45f);
     // The stamp sits low in the middle, large enough to read on a small tile.
     const float across = static_cast<float>(std::min(canvas.width(), canvas.height()));
     const Vector2 centre{static_cast<float>(canvas.width()) / 2,

@@ -280,6 +280,8 @@ public:
     void Play();
 
     static constexpr const char* kMusicKey = "Music";
+    // The menu music's volume; screens that play over the menu lower it and come back to this.
+    static constexpr float kMenuMusicVolume = 0.35f;
     static constexpr const char* kChooseMiniGameKey = "ChooseMiniGame";
 
     // Real seconds the start waits for a profile still being read before filling the menu anyway.
@@ -287,6 +289,7 @@ public:
 
 private:
     zv::Routine InitializeWhenProfileLoaded();
+    std::shared_ptr<void> firstFrameHold_;  // the window draws no frame before the menu is filled
     void ApplyMusicSetting();
     void ApplyNicknameColor();
     void ReadClaimedPassPrizes();

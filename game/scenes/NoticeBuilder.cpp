@@ -55,8 +55,8 @@ void BuildNotices(const MenuContext& c, zv::Transform* canvas) {
     AllScript& hub = c.hub;
     Notice(
         c, canvas, ZV_FIELD(hub, shopNotice),
-        {"Не хватает средств", "Монеты и гемы приносят мини-игры, пропуск, промокоды и ежедневные награды."},
-        c.art.CoinPile(0));
+        {"Не хватает средств", "Гемы и монеты приносят мини-игры, пропуск, промокоды и ежедневные награды."},
+        c.art.GemPile(1));
     Notice(c, canvas, ZV_FIELD(hub, codeNoticeError),
            {"Такого кода нет", "Проверь, нет ли в коде опечатки, и попробуй ещё раз."},
            c.art.IconSprite(art::Icon::Question));

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/advertising/AdsEditor.h"
 #include "game/advertising/OldAdsAndroid.h"
-#include "tests/game/core/CoreFixture.h"
+#include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 using Services::PlatformSpecific::Android::OldAdsAndroid;
 using Services::PlatformSpecific::Editor::AdsEditor;
 
-class OlderAdComponentsTest : public core_test::CoreFixture {
+class OlderAdComponentsTest : public game::test::WorldTest {
 protected:
     OlderAdComponentsTest() {
         data = LoadedDataService();
@@ -49,7 +49,7 @@ TEST_F(OlderAdComponentsTest, TheTicketQuestionSpendsATicketOnlyWhenOneIsHeldAnd
         if (!c.logged) continue;
         Settle();
         EXPECT_NE(
-            ReadFile(core_test::kProfileFile).find("\"NoAdsTickets\": " + std::to_string(c.ticketsAfter)),
+            ReadFile(Assets::Scripts::Services::DataService::SaveFileName).find("\"NoAdsTickets\": " + std::to_string(c.ticketsAfter)),
             std::string::npos)
             << "the spent ticket is saved at once";
     }

@@ -19,8 +19,8 @@ protected:
     // The profile file once every write asked for so far has finished; nothing when there is none.
     std::optional<SaveUserData> Saved() {
         Settle();
-        if (!FileExists(core_test::kProfileFile)) return std::nullopt;
-        return SaveUserData::FromJson(ReadFile(core_test::kProfileFile));
+        if (!FileExists(DataService::SaveFileName)) return std::nullopt;
+        return SaveUserData::FromJson(ReadFile(DataService::SaveFileName));
     }
     // A new engine on an emptied data folder with the menu's services, as a first run of the game:
     // for a table of cases, each on its own.

@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/core/TextCase.h"
 #include "game/menu/PromoCodeList.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/game/menu/EconomyFixture.h"
 
 #include <cstdlib>
