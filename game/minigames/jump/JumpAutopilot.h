@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+
+#include <optional>
+
+namespace Assets::Src::Scripts::Zorb_Jump {
+
+class Jumper;
+class PlatformSpawner;
+
+// Plays the jump game by itself, pressing ←/→ as a player would: it aims for the highest platform
+// it can still land on (a trampoline first), at the nearest spot of it, and steps aside from
+// enemies and shots coming its way. The development environment's switch "Autopilot" turns it on
+// and off (a demonstration, and a way for scripts to climb); the tests and the benchmarks play
+// with it. Off at first.
+class JumpAutopilot final : public zv::Component {
+public:
+    zv::Ref<PlatformSpawner> _spawner;
+
+    // -1 (left), 0 or 1 (right): the key it holds.
+    int Held() const { return _held; }
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    struct Aim {
+        float x;
+        float top;
+    };
+    // Where to be when the character comes down, if anywhere is in reach.
+    std::optional<Aim> ChooseLanding() const;
+    int Planned(const Jumper& jumper) const;
+    float Clearance(int direction) const;
+    int Choose(int planned) const;
+    void Hold(int direction);
+
+    int _held = 0;
+};
+
+}  // namespace Assets::Src::Scripts::Zorb_Jump
