@@ -38,7 +38,9 @@ TEST_F(MenuTest, WithANicknameTheWholeMenuIsFilledFromTheProfile) {
     EXPECT_EQ(TextOf(menu.menuNickname), "Вимо");
     EXPECT_EQ(TextOf(menu.profileName), "Вимо");
     EXPECT_EQ(TextOf(menu._fightersCount), "из 155 бойцов");
-    EXPECT_EQ(TextOf(menu.textBrawlersCount), "1");
+    // The collection's refresh recounts the owned brawlers: 9, 12 and the repaired 50.
+    EXPECT_EQ(TextOf(menu.textBrawlersCount), "3");
+    EXPECT_EQ(data->TotalNumberOfFighters(), 3);
     EXPECT_EQ(TextOf(menu._brawlerNameMainMenu), "Амогус");
     EXPECT_EQ(menu.brawlerUIMainMenu->sprite(), menu.brawlerUI[9]);
     // The grid: one button per slot, usable exactly for the owned ones (50 from the claimed prize).
@@ -80,11 +82,12 @@ TEST_F(MenuTest, WithoutANicknameOnlyTheStepsBeforeTheNameAndThePassRepairRun) {
     EXPECT_FALSE(data->BrawlersArray()[50]);
 
     // Step 9 runs whatever the nickname: the prizes read before repair their brawlers.
+    // The repair refreshes the collection, whose statistics refresh writes the balances.
     menu.zorbPassPriseMassTake[19] = true;
     menu.InitializeStart();
     EXPECT_TRUE(data->BrawlersArray()[51]);
     EXPECT_TRUE(menu.brawlerMassSelect[51]->interactable());
-    EXPECT_EQ(TextOf(menu.gemsMainMenu), "0");
+    EXPECT_EQ(TextOf(menu.gemsMainMenu), "50");
 }
 
 TEST_F(MenuTest, OnlyTheExactTextFalseSilencesTheMusic) {
@@ -115,10 +118,11 @@ TEST_F(MenuTest, OnlyTheExactTextFalseSilencesTheMusic) {
 TEST_F(MenuTest, TheMusicSwitchPlaysOrStopsAndStoresItsState) {
     AllScript& menu = Open(Registered);
     ASSERT_TRUE(menu.musicFx->isPlaying());
-    menu.music->SetIsOn(false);
+    ASSERT_TRUE(Tap("OpenProfileMenu"));
+    ASSERT_TRUE(Tap("music"));
     EXPECT_FALSE(menu.musicFx->isPlaying());
     EXPECT_EQ(zv::Prefs::GetString(AllScript::kMusicKey), "False");
-    menu.music->SetIsOn(true);
+    ASSERT_TRUE(Tap("music"));
     EXPECT_TRUE(menu.musicFx->isPlaying());
     EXPECT_EQ(zv::Prefs::GetString(AllScript::kMusicKey), "True");
 }
@@ -139,7 +143,7 @@ TEST_F(MenuTest, TheNicknameTakesTheStoredColourAtFullIntensityAtMost) {
 // The main scene builds the menu on the frame its profile service starts reading the file: the
 // menu fills once the profile is in, not from the defaults.
 TEST(MenuStart, WaitsForAProfileStillBeingRead) {
-    core_test::TestWorld world;
+    game::test::TestWorld world;
     DataService* first = world.LoadedDataService(155);
     Registered(*first);
     world.PauseAndSettle();  // written to the file
