@@ -14,7 +14,6 @@ protected:
         // The column's own enemy starts far above the character; this one is the test's.
         enemy = spawner().Enemies().PoolList()[0].Get();
     }
-    void Seconds(double seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60.0))); }
     // Holds the character still at `at`, touching nothing.
     void Pin(zv::Vector2 at) {
         jumper().Rigidbody->SetPosition(at);
@@ -93,7 +92,7 @@ TEST_F(EnemyTest, LandingOnAnEnemysTopBouncesAndDefeatsIt) {
     jumper().Rigidbody->SetVelocity({});
     float fastest = 0.0f;
     for (int frame = 0; frame < 40; ++frame) {
-        engine.RunFrames(1);
+        engine().RunFrames(1);
         fastest = std::max(fastest, jumper().Rigidbody->velocity().y);
     }
     EXPECT_FALSE(jumper().IsKnockedOut());
@@ -141,7 +140,7 @@ TEST_F(EnemyTest, ALateEndNeverReachesAnObjectThatHasBeenReusedSince) {
     broken->_rigidbody->SetBodyType(zv::RigidbodyType2D::Static);
     jumper().Rigidbody->SetSimulated(true);
     jumper().Rigidbody->SetPosition(broken->transform()->position().xy() + zv::Vector2{0.0f, 1.2f});
-    for (int frame = 0; frame < 30 && !broken->IsBroken(); ++frame) engine.RunFrames(1);
+    for (int frame = 0; frame < 30 && !broken->IsBroken(); ++frame) engine().RunFrames(1);
     ASSERT_TRUE(broken->IsBroken());
     Pin({0.0f, -20.0f});
     Seconds(1.0);
@@ -164,7 +163,7 @@ TEST_F(EnemyTest, AShotAimedAtItsOwnPlaceIsNotFired) {
     EXPECT_FALSE(shot->gameObject()->activeSelf());
     EXPECT_FALSE(shot->IsAbleToMove());
     EXPECT_TRUE(log.Contains(zv::LogLevel::Warning, "[HqdProjectile::SetupDirection]"));
-    engine.RunFrames(5);
+    engine().RunFrames(5);
     const zv::Vector3 p = shot->transform()->position();
     EXPECT_EQ(p, (zv::Vector3{2.0f, 3.0f, 0.0f}));
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));

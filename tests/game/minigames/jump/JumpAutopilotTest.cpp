@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(AutopilotTest, ItClimbsPastThirtyPointsWithTheKeys) {
-    engine.RunUntil([] { return Score() >= 30 || follow().IsGameOver(); }, 60 * 120);
+    engine().RunUntil([] { return Score() >= 30 || follow().IsGameOver(); }, kFps * 120);
     EXPECT_GE(Score(), 30);
     EXPECT_FALSE(jumper().IsKnockedOut());
 }
@@ -32,17 +32,17 @@ TEST_F(AutopilotTest, ItClimbsPastThirtyPointsWithTheKeys) {
 TEST_F(AutopilotTest, ThePoolsStayBoundedOverTenMinutesOfPlay) {
     size_t platforms = 0, springs = 0, enemies = 0, broken = 0, shots = 0;
     int points = 0, lastScore = 0, sinceLastPoint = 0;
-    for (int frame = 0; frame < 60 * 600; ++frame) {
-        engine.RunFrames(1);
+    for (int frame = 0; frame < kFps * 600; ++frame) {
+        engine().RunFrames(1);
         if (Score() != lastScore) sinceLastPoint = 0;
         points += std::max(0, Score() - lastScore);
         lastScore = Score();
-        if (++sinceLastPoint > 60 * 30) menu().ForceGameOver();
+        if (++sinceLastPoint > kFps * 30) menu().ForceGameOver();
         if (follow().IsGameOver()) {
             const Jumper* last = Jumper::Instance.Get();
             menu().RepeatLevel(true);
-            ASSERT_TRUE(
-                engine.RunUntil([last] { return Jumper::Instance && Jumper::Instance.Get() != last; }, 600));
+            ASSERT_TRUE(engine().RunUntil(
+                [last] { return Jumper::Instance && Jumper::Instance.Get() != last; }, 600));
             autopilot().SetEnabled(true);
             lastScore = sinceLastPoint = 0;
             continue;

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UISystem.h"
 #include "game/analytics/AnalyticsService.h"
-#include "game/core/DataService.h"
-#include "game/core/GameServices.h"
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/jump/CameraFollow.h"
 #include "game/minigames/jump/JumpAutopilot.h"
 #include "game/minigames/jump/Jumper.h"
 #include "game/minigames/jump/PlatformSpawner.h"
-#include "game/scenes/GameScenes.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,23 +32,16 @@ using Assets::Src::Scripts::Zorb_Jump::JumpAutopilot;
 using Assets::Src::Scripts::Zorb_Jump::Jumper;
 using Assets::Src::Scripts::Zorb_Jump::PlatformSpawner;
 
-// The jump scene as the game opens it after the first visit (no help panel), over the services,
-// with a main scene to go home to; seed 1 and frames of 1/60 s, as a headless run.
-class JumpTest : public ::testing::Test {
+// The jump scene as the game opens it after the first visit (no help panel), over the services.
+class JumpTest : public game::test::PlayTest {
 protected:
+    static constexpr int kFps = 50;  // one physics step a frame
+
     JumpTest() {
-        engine.System<zv::AudioSystem>();
-        engine.System<zv::UISystem>();
-        game::RegisterGameScenes(engine.Scenes());
-        engine.Scenes().Register("SampleScene", [](zv::Scene&) {});
-        game::EnsureServices();
-        EXPECT_TRUE(engine.RunUntil(
-            [] { return Assets::Scripts::Services::DataService::Instance()->IsLoaded(); }, 600));
         zv::Prefs::SetInt("infoMiniGame1", 1);
-        engine.Scenes().LoadNow("ZorbJump");
-        engine.RunFrames(1);
+        Load("ZorbJump");
+        Frames(1);
     }
-    ~JumpTest() override { engine.Shutdown(); }
 
     static Jumper& jumper() { return *Jumper::Instance; }
     static zv::GameObject& camera() { return *zv::Camera::main()->gameObject(); }
@@ -78,12 +63,8 @@ protected:
     }
     // Plays until the play is over or `seconds` have gone.
     void PlayFor(double seconds) {
-        const int frames = static_cast<int>(seconds * 60.0);
-        engine.RunUntil([] { return follow().IsGameOver(); }, frames);
+        engine().RunUntil([] { return follow().IsGameOver(); }, static_cast<int>(seconds * kFps));
     }
-
-    zv::test::TempDir dir;
-    zv::Engine engine{zv::EngineConfig{.development = true, .seed = 1, .dataDir = dir.path()}};
 };
 
 }  // namespace jump_test

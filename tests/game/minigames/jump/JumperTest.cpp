@@ -20,7 +20,6 @@ protected:
         body().SetPosition(at);
         body().SetVelocity(velocity);
     }
-    void Seconds(double seconds) { engine.RunFrames(static_cast<int>(seconds * 60.0)); }
     static zv::GameObject* Shown(const char* name) {
         zv::GameObject* o = zv::GameObject::Find(name);
         return o != nullptr && o->activeInHierarchy() ? o : nullptr;
@@ -31,8 +30,8 @@ protected:
 // long as it likes. A phone that is not held level drifts it off, and the fall ends the play, once.
 TEST_F(JumperTest, LeftAloneItBouncesOnTheFirstPlatformUntilATiltDriftsItOffAndTheFallEndsThePlay) {
     float lowest = Y(), highest = Y();
-    for (int frame = 0; frame < 60 * 61; ++frame) {
-        engine.RunFrames(1);
+    for (int frame = 0; frame < kFps * 61; ++frame) {
+        engine().RunFrames(1);
         lowest = std::min(lowest, Y());
         highest = std::max(highest, Y());
     }
@@ -55,7 +54,7 @@ TEST_F(JumperTest, LeftAloneItBouncesOnTheFirstPlatformUntilATiltDriftsItOffAndT
     // Whatever else would end it again changes nothing.
     follow().GameOver();
     menu().ForceGameOver();
-    engine.RunFrames(10);
+    engine().RunFrames(10);
     EXPECT_EQ(Sent("Zorbjump_lose"), 1);
 }
 
@@ -96,7 +95,7 @@ TEST_F(JumperTest, TheFieldsEdgesHoldTheCharacter) {
         Seconds(1.0);
         EXPECT_EQ(X(), limit);
         zv::Input::Get().FeedKeyUp(key);
-        engine.RunFrames(1);
+        engine().RunFrames(1);
     }
 }
 
@@ -106,9 +105,9 @@ TEST_F(JumperTest, ItPassesUpThroughAPlatformAndLandsOnItFromAbove) {
     ASSERT_NEAR(second.y, 2.0f, 1e-4f);
     Place({second.x, second.y - 1.5f}, {0.0f, 10.0f});
     float lowest = 100.0f;
-    for (int frame = 0; frame < 60 * 4; ++frame) {
-        engine.RunFrames(1);
-        if (frame > 60) lowest = std::min(lowest, Y());
+    for (int frame = 0; frame < kFps * 4; ++frame) {
+        engine().RunFrames(1);
+        if (frame > kFps) lowest = std::min(lowest, Y());
     }
     EXPECT_GT(lowest, second.y);
     EXPECT_FALSE(follow().IsGameOver());
@@ -125,7 +124,7 @@ TEST_F(JumperTest, ATrampolineThrowsItThreePlatformsHighWithHeavierGravityAndSqu
     float fastest = 0.0f;
     float flattest = 1.0f;
     for (int frame = 0; frame < 30; ++frame) {
-        engine.RunFrames(1);
+        engine().RunFrames(1);
         fastest = std::max(fastest, body().velocity().y);
         flattest = std::min(flattest, spring->transform()->localScale().y);
     }
@@ -144,7 +143,7 @@ TEST_F(JumperTest, ABreakingPlatformGivesWayUnderItAndLeavesPlayThreeSecondsLate
     ASSERT_TRUE(broken->gameObject()->activeSelf());  // the 10th platform's
     const zv::Vector3 at = broken->transform()->position();
     Place({at.x, at.y + 1.2f});
-    for (int frame = 0; frame < 30 && !broken->IsBroken(); ++frame) engine.RunFrames(1);
+    for (int frame = 0; frame < 30 && !broken->IsBroken(); ++frame) engine().RunFrames(1);
     ASSERT_TRUE(broken->IsBroken());
     EXPECT_EQ(broken->_rigidbody->bodyType(), zv::RigidbodyType2D::Dynamic);
     Seconds(0.5);

@@ -1,5 +1,6 @@
 #include "tests/game/minigames/jump/JumpFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
@@ -93,15 +94,15 @@ TEST_F(JumpTest, AMovingPlatformTurnsAtItsBordersAndStaysBetweenThem) {
         for (Platform* p : ActiveAt(spawner().Platforms(), HeightOf(spawner().PlatformCount())))
             if (p->PlatformType == PlatformType::Movement) moving = p;
     }
-    engine.RunFrames(60 * 3);  // to a border first, from wherever it was placed
+    engine().RunFrames(kFps * 3);  // to a border first, from wherever it was placed
     float lowest = 100.0f, highest = -100.0f;
-    for (int frame = 0; frame < 60 * 6; ++frame) {  // longer than across and back
-        engine.RunFrames(1);
+    for (int frame = 0; frame < kFps * 6; ++frame) {  // longer than across and back
+        engine().RunFrames(1);
         const float x = moving->transform()->position().x;
         lowest = std::min(lowest, x);
         highest = std::max(highest, x);
     }
-    const float step = Platform::_movementSpeed / 60.0f;
+    const float step = Platform::_movementSpeed * zv::Time::kDefaultFixedDeltaTime;
     EXPECT_NEAR(lowest, Platform::_leftBorder, step);
     EXPECT_NEAR(highest, Platform::_rightBorder, step);
 }

@@ -33,9 +33,9 @@ protected:
         zv::Transform* view = camera().transform();
         for (float climbed = 0.0f; climbed < units; climbed += 0.25f) {
             view->SetPosition(view->position() + zv::Vector3{0.0f, 0.25f, 0.0f});
-            engine.RunFrames(1);
+            engine().RunFrames(1);
         }
-        engine.RunFrames(5);
+        engine().RunFrames(5);
     }
 };
 
@@ -68,8 +68,8 @@ TEST_F(ScoreTest, EveryPlatformTheZonePassesIsAPointAndComesBackOnTop) {
 TEST_F(ScoreTest, ABestScoreAboveThePlayStaysAndThePlayStartsFromNothing) {
     zv::Prefs::SetInt(CameraFollow::kBestScoreKey, 40);
     zv::Prefs::SetInt(CameraFollow::kGemsKey, 7);
-    engine.Scenes().LoadNow("ZorbJump");
-    engine.RunFrames(1);
+    engine().Scenes().LoadNow("ZorbJump");
+    engine().RunFrames(1);
     EXPECT_EQ(TextOf("bestScoreTextMenu"), "Рекорд: 40");
     EXPECT_EQ(TextOf("gemsTextMenu"), "0");
     Climb(14.3f + 4 * 4.5f + 1.0f);
@@ -81,7 +81,7 @@ TEST_F(ScoreTest, ABestScoreAboveThePlayStaysAndThePlayStartsFromNothing) {
 // Platforms still drop out while the main scene loads; the press and the drop are in one frame
 // here, before the load can take the scene away.
 TEST_F(ScoreTest, OnceThePlayerLeavesForTheMenuNoPlatformScores) {
-    ASSERT_TRUE(zv::test::Tap(engine, "PauseButtonOn"));
+    ASSERT_TRUE(Tap("PauseButtonOn"));
     menu().MainMenuButton(false);
     ASSERT_TRUE(menu().IsLoadMainMenu());
     follow().StatsRenewal();
