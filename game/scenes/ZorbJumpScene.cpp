@@ -16,6 +16,7 @@
 #include "game/minigames/jump/CameraFollow.h"
 #include "game/minigames/jump/DeathZone.h"
 #include "game/minigames/jump/JumpAutopilot.h"
+#include "game/minigames/jump/JumpBackdrop.h"
 #include "game/minigames/jump/JumpLayers.h"
 #include "game/minigames/jump/Jumper.h"
 #include "game/minigames/jump/PlatformSpawner.h"
@@ -24,6 +25,8 @@
 #include "game/scenes/ZorbJumpTemplates.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
+#include <iterator>
+
 namespace game {
 namespace {
 
@@ -31,6 +34,7 @@ using Assets::Scripts::Zorb_Jump::DeathZone;
 using Assets::Scripts::Zorb_Jump::JumpLayers;
 using Assets::Src::Scripts::Zorb_Jump::CameraFollow;
 using Assets::Src::Scripts::Zorb_Jump::JumpAutopilot;
+using Assets::Src::Scripts::Zorb_Jump::JumpBackdrop;
 using Assets::Src::Scripts::Zorb_Jump::Jumper;
 using Assets::Src::Scripts::Zorb_Jump::PlatformSpawner;
 
@@ -42,7 +46,11 @@ constexpr float kZoneGap = 1.0f;
 constexpr float kZoneHeight = 2.0f;
 constexpr float kZoneWidth = 40.0f;
 constexpr zv::Vector3 kJumperStart{0.0f, -1.0f, 0.0f};  // just above the first platform
+// Its body; the head sticks out a little above it.
+constexpr zv::Vector2 kJumperSize{0.9f, 1.4f};
+constexpr float kJumperPictureScale = 1.0f;
 constexpr int kJumperOrder = 10;
+constexpr int kBackdropOrder = -10;
 
 void AddAudio(zv::GameObject* object, zv::AudioSource*& out) {
     out = object->AddComponent<zv::AudioSource>();
@@ -59,15 +67,16 @@ Jumper* BuildJumper(zv::Transform* world) {
     body->SetFreezeRotation(true);
     jumper->Rigidbody = body;
     auto* box = object->AddComponent<zv::BoxCollider2D>();
-    box->SetSize({0.9f, 1.2f});
+    box->SetSize(kJumperSize);
     box->SetFriction(0.0f);  // slides off a platform's edge instead of catching on it
     jumper->_triggerExcludeLayers = JumpLayers::Mask(JumpLayers::Platform) |
                                     JumpLayers::Mask(JumpLayers::Enemy) |
                                     JumpLayers::Mask(JumpLayers::Projectile);
 
     zv::GameObject* look = zv::GameObject::Create("Sprite", object->transform());
-    look->transform()->SetLocalPosition({0.0f, 0.1f, 0.0f});
-    look->transform()->SetLocalScale({0.62f, 0.62f, 1.0f});
+    // The figure's feet are 117 of its 256 pixels below its centre: they stand on the box's floor.
+    look->transform()->SetLocalPosition({0.0f, 1.17f * kJumperPictureScale - kJumperSize.y / 2, 0.0f});
+    look->transform()->SetLocalScale({kJumperPictureScale, kJumperPictureScale, 1.0f});
     auto* renderer = look->AddComponent<zv::SpriteRenderer>();
     renderer->SetSortingOrder(kJumperOrder);
     renderer->SetSprite(art::ArtKit::Shared().Figure(9));  // until the current brawler is known
@@ -139,6 +148,25 @@ void BuildHud(const MiniGameScene& scene, CameraFollow& follow) {
                          widgets::kMargin + 270.0f, widgets::kMargin + 190.0f, 200.0f);
 }
 
+// Clouds at made-up places across the span the backdrop repeats them over, behind everything.
+void BuildBackdrop(const MiniGameScene& scene) {
+    zv::GameObject* backdrop = zv::GameObject::Create("Backdrop", scene.world);
+    auto* sky = backdrop->AddComponent<JumpBackdrop>();
+    sky->_camera = scene.camera;
+    constexpr zv::Vector2 kClouds[] = {
+        {-4.5f, 3.0f}, {3.8f, 10.5f}, {-1.0f, 17.0f}, {5.2f, 24.5f}, {-5.6f, 31.0f}};
+    for (size_t i = 0; i < std::size(kClouds); ++i) {
+        zv::GameObject* cloud = zv::GameObject::Create("Cloud", backdrop->transform());
+        cloud->transform()->SetPosition({kClouds[i].x, kClouds[i].y, 0.0f});
+        const float scale = i % 2 == 0 ? 1.9f : 1.5f;
+        cloud->transform()->SetLocalScale({scale, scale, 1.0f});
+        auto* picture = cloud->AddComponent<zv::SpriteRenderer>();
+        picture->SetSprite(scene.screen.art.JumpCloud(static_cast<int>(i)));
+        picture->SetSortingOrder(kBackdropOrder);
+        sky->_clouds.emplace_back(cloud->transform());
+    }
+}
+
 }  // namespace
 
 void BuildZorbJumpScene() {
@@ -148,6 +176,7 @@ void BuildZorbJumpScene() {
     CameraFollow* follow = BuildFrame(scene);
     BuildSpawner(scene.camera->gameObject());
     BuildDeathZone(scene.camera->transform());
+    BuildBackdrop(scene);
     BuildJumper(scene.world);
     BuildHud(scene, *follow);
 }

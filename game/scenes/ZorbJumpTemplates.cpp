@@ -28,8 +28,13 @@ using art::PlatformKind;
 // Drawing order of the field, back to front.
 enum Order : int { kPlatforms = 0, kTrampolines = 1, kEnemies = 2, kShots = 3 };
 
-constexpr float kPlatformPictureScale = 1.4f;  // the platform picture's slab is 172 of its 192 pixels
-constexpr float kEnemyRadius = 0.45f;
+// The platform picture's slab is 172 of its 192 pixels: drawn as wide as the platform.
+constexpr float kPlatformPictureScale = kPlatformWidth / 1.72f;
+constexpr float kEnemyRadius = 0.45f;  // a little inside its round body, the wings do not count
+constexpr float kEnemyPictureScale = 1.45f;
+constexpr float kShotRadius = 0.2f;
+constexpr float kShotPictureScale = 2.6f;
+constexpr zv::Vector2 kTrampolineSize{0.9f, 0.6f};
 
 // An object that stays asleep until it is first activated, so its components wake with their
 // fields filled.
@@ -82,8 +87,8 @@ Platform* MakePlatform(zv::Transform* container) {
 // Its trigger joins the body of the platform it is put on.
 Trampoline* MakeTrampoline(zv::Transform* container) {
     zv::GameObject* object = Dormant("Trampoline", container, JumpLayers::Platform);
-    Box(object, {0.8f, 0.58f}, true);
-    Picture(object->transform(), "Sprite", ArtKit::Shared().Trampoline(), 0.8f, kTrampolines);
+    Box(object, kTrampolineSize, true);
+    Picture(object->transform(), "Sprite", ArtKit::Shared().Trampoline(), 1.0f, kTrampolines);
     auto* trampoline = object->AddComponent<Trampoline>();
     trampoline->_springSound = art::SoundKit::Shared().Clip(art::Sound::Spring);
     return trampoline;
@@ -122,7 +127,7 @@ HqdEnemy* MakeEnemy(zv::Transform* container) {
         JumpLayers::Mask(JumpLayers::Enemy) | JumpLayers::Mask(JumpLayers::Projectile);
     enemy->_projectile = MakeProjectile;
     enemy->_spriteRenderer =
-        Picture(object->transform(), "Sprite", ArtKit::Shared().JumpEnemy(), 1.1f, kEnemies);
+        Picture(object->transform(), "Sprite", ArtKit::Shared().JumpEnemy(), kEnemyPictureScale, kEnemies);
     auto* audio = object->AddComponent<zv::AudioSource>();
     audio->SetPlayOnAwake(false);
     audio->SetVolume(0.6f);
@@ -136,8 +141,8 @@ HqdEnemy* MakeEnemy(zv::Transform* container) {
 
     zv::GameObject* top = zv::GameObject::Create("HqdTop", object->transform());
     top->SetLayer(JumpLayers::Platform);
-    top->transform()->SetLocalPosition({0.0f, kEnemyRadius + 0.18f, 0.0f});
-    Box(top, {1.1f, 0.2f});
+    top->transform()->SetLocalPosition({0.0f, kEnemyRadius + 0.2f, 0.0f});
+    Box(top, {1.2f, 0.2f});
     top->AddComponent<Platform>()->SetPlatformType(PlatformType::HQD);
     return enemy;
 }
@@ -148,9 +153,9 @@ HqdProjectile* MakeProjectile(zv::Transform* container) {
     shot->_rigidbody = Body(object, zv::RigidbodyType2D::Kinematic);
     shot->_rigidbody->SetExcludeLayers(~JumpLayers::Mask(JumpLayers::Jumper));
     auto* circle = object->AddComponent<zv::CircleCollider2D>();
-    circle->SetRadius(0.2f);
+    circle->SetRadius(kShotRadius);
     circle->SetIsTrigger(true);
-    Picture(object->transform(), "Sprite", ArtKit::Shared().JumpShot(), 1.3f, kShots);
+    Picture(object->transform(), "Sprite", ArtKit::Shared().JumpShot(), kShotPictureScale, kShots);
     return shot;
 }
 

@@ -17,8 +17,8 @@ class Trampoline;
 // Sizes in world units.
 namespace game::jump {
 
-inline constexpr float kPlatformWidth = 2.4f;
-inline constexpr float kPlatformHeight = 0.42f;
+inline constexpr float kPlatformWidth = 2.6f;
+inline constexpr float kPlatformHeight = 0.45f;
 
 Assets::Scripts::Zorb_Jump::Platform* MakePlatform(zv::Transform* container);
 Assets::Scripts::Zorb_Jump::Trampoline* MakeTrampoline(zv::Transform* container);

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/cases/BrawlersSpritesInfo.h"
 #include "game/minigames/frame/DeathMenuController.h"
@@ -66,14 +67,28 @@ void CameraFollow::StatsRenewal() {
     if (score % 10 == 0) {
         if (menu != nullptr) menu->AddGems(1);
         zv::Prefs::SetInt(kGemsKey, zv::Prefs::GetInt(kGemsKey) + 1);
-        if (_audioSource && _gemSound) _audioSource->PlayOneShot(_gemSound);
+        Celebrate(gemsTextMenu, _gemSound);
     } else if (score % 5 == 0) {
         if (menu != nullptr) menu->AddCoins(1);
         zv::Prefs::SetInt(kCoinsKey, zv::Prefs::GetInt(kCoinsKey) + 1);
-        if (_audioSource && _coinSound) _audioSource->PlayOneShot(_coinSound);
+        Celebrate(coinsTextMenu, _coinSound);
     }
     ShowCurrency();
     ShowScore(score, best);
+    Pop(scoreTextMenu, 0.12f);
+}
+
+// A label swells for a moment when its number changes.
+void CameraFollow::Pop(const zv::Ref<zv::Text>& label, float amount) {
+    if (!label) return;
+    zv::Transform* t = label->transform();
+    zv::Tween::Kill(t, true);
+    zv::Tween::PunchScale(t, {amount, amount, 0.0f}, 0.3f, 5, 0.5f);
+}
+
+void CameraFollow::Celebrate(const zv::Ref<zv::Text>& label, const std::shared_ptr<zv::AudioClip>& sound) {
+    Pop(label, 0.35f);
+    if (_audioSource && sound) _audioSource->PlayOneShot(sound);
 }
 
 // The overlay shows what this play earned, before any multiplication.

@@ -54,6 +54,8 @@ public:
 private:
     void ShowCurrency();
     void ShowScore(std::int32_t score, std::int32_t best);
+    static void Pop(const zv::Ref<zv::Text>& label, float amount);
+    void Celebrate(const zv::Ref<zv::Text>& label, const std::shared_ptr<zv::AudioClip>& sound);
 
     bool _isGameOver = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/minigames/jump/DeathZone.h"
 #include "game/minigames/jump/Jumper.h"
 
@@ -22,11 +23,26 @@ constexpr std::int32_t kProjectiles = 3;
 void HqdEnemy::Awake() {
     _pooler = Common::ObjectPooler<HqdProjectile>(_projectile, kProjectiles);
     if (_rigidbody) _baseExcludeLayers = _rigidbody->excludeLayers();
+    if (_spriteRenderer) _pictureScale = _spriteRenderer->transform()->localScale().x;
+}
+
+// The picture bobs gently over the enemy's still body.
+void HqdEnemy::Hover() {
+    zv::Transform* picture = _spriteRenderer->transform();
+    zv::Tween::Kill(picture);
+    picture->SetLocalPosition({});
+    picture->SetLocalScale({_pictureScale, _pictureScale, 1.0f});
+    zv::Tween::LocalMoveY(picture, kHoverHeight, kHoverSeconds)
+        .SetEase(zv::Ease::InOutSine)
+        .SetLoops(-1, zv::LoopType::Yoyo);
 }
 
 void HqdEnemy::OnEnable() {
     _isAbleToAttack = true;
-    if (_spriteRenderer) _spriteRenderer->SetFlipY(false);
+    if (_spriteRenderer) {
+        _spriteRenderer->SetFlipY(false);
+        Hover();
+    }
     if (_rigidbody) {
         _rigidbody->SetExcludeLayers(_baseExcludeLayers);
         _rigidbody->SetSimulated(true);
@@ -36,15 +52,28 @@ void HqdEnemy::OnEnable() {
 }
 
 // Runs while the enemy is active; a reused enemy starts a fresh one, so its first shot comes a
-// whole cooldown after it appears.
+// whole cooldown after it appears. Just before it fires it winds up, so a watchful player sees
+// the shot coming.
 zv::Routine HqdEnemy::AttackLoop() {
     while (true) {
-        co_await zv::WaitForSeconds{_attackCooldown};
-        const Jumper* jumper = Jumper::Instance.Get();
-        if (_isAbleToAttack && jumper != nullptr && jumper->gameObject()->activeInHierarchy() &&
-            std::abs(transform()->position().y - jumper->transform()->position().y) <= _attackRange)
-            Fire();
+        co_await zv::WaitForSeconds{_attackCooldown - kWindUpSeconds};
+        if (IsInRange()) WindUp();
+        co_await zv::WaitForSeconds{kWindUpSeconds};
+        if (IsInRange()) Fire();
     }
+}
+
+bool HqdEnemy::IsInRange() const {
+    const Jumper* jumper = Jumper::Instance.Get();
+    return _isAbleToAttack && jumper != nullptr && jumper->gameObject()->activeInHierarchy() &&
+           std::abs(transform()->position().y - jumper->transform()->position().y) <= _attackRange;
+}
+
+void HqdEnemy::WindUp() {
+    if (!_spriteRenderer) return;
+    zv::Transform* picture = _spriteRenderer->transform();
+    picture->SetLocalScale({_pictureScale, _pictureScale, 1.0f});
+    zv::Tween::PunchScale(picture, zv::Vector3{0.25f, -0.2f, 0.0f} * _pictureScale, kWindUpSeconds, 4, 0.5f);
 }
 
 void HqdEnemy::Fire() {

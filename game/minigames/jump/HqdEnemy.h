@@ -26,6 +26,9 @@ class HqdEnemy final : public zv::Component {
 public:
     static constexpr float ATTACK_COOLDOWN = 1.5f;
     static constexpr float kDefeatedSeconds = 2.0f;  // from defeat to leaving play
+    static constexpr float kWindUpSeconds = 0.3f;    // the tell before each shot
+    static constexpr float kHoverHeight = 0.15f;
+    static constexpr float kHoverSeconds = 0.7f;
 
     // ---- scene data ----
     zv::Ref<zv::Transform> _projectileCreatorPosition;
@@ -51,11 +54,15 @@ public:
 
 private:
     zv::Routine AttackLoop();
+    bool IsInRange() const;
+    void WindUp();
     void Fire();
+    void Hover();
 
     Common::ObjectPooler<HqdProjectile> _pooler;
     bool _isAbleToAttack = false;
     zv::LayerMask _baseExcludeLayers;
+    float _pictureScale = 1.0f;
 };
 
 }  // namespace Assets::Scripts::Zorb_Jump

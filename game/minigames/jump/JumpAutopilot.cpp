@@ -1,6 +1,7 @@
 #include "game/minigames/jump/JumpAutopilot.h"
 
 #include "engine/automation/DebugSwitches.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/input/Input.h"
@@ -65,8 +66,12 @@ float PlatformXAt(const Platform& p, float t) {
 }  // namespace
 
 void JumpAutopilot::Awake() {
-    SetEnabled(false);
-    zv::DebugSwitches::Get().Register(this, "Autopilot", [this] { SetEnabled(!enabled()); });
+    zv::DebugSwitches::Get().Register(this, "Autopilot", [this] { SetOn(!_isOn); });
+}
+
+void JumpAutopilot::SetOn(bool on) {
+    _isOn = on;
+    if (!on) Hold(0);
 }
 
 void JumpAutopilot::OnDisable() {
@@ -74,6 +79,8 @@ void JumpAutopilot::OnDisable() {
 }
 
 void JumpAutopilot::Update() {
+    if (zv::Input::GetKeyDown(zv::KeyCode::F8) && zv::Engine::Current().Config().development) SetOn(!_isOn);
+    if (!_isOn) return;
     const Jumper* jumper = Jumper::Instance.Get();
     if (jumper == nullptr || jumper->IsKnockedOut() || !jumper->gameObject()->activeInHierarchy()) {
         Hold(0);

@@ -13,13 +13,15 @@ class PlatformSpawner;
 
 // Plays the jump game by itself, pressing ←/→ as a player would: it aims for the highest platform
 // it can still land on (a trampoline first), at the nearest spot of it, and steps aside from
-// enemies and shots coming its way. The development environment's switch "Autopilot" turns it on
-// and off (a demonstration, and a way for scripts to climb); the tests and the benchmarks play
-// with it. Off at first.
+// enemies and shots coming its way. In the development environment F8 and the switch "Autopilot"
+// turn it on and off (a demonstration, and a way for scripts to climb); the tests and the
+// benchmarks play with it. Off at first.
 class JumpAutopilot final : public zv::Component {
 public:
     zv::Ref<PlatformSpawner> _spawner;
 
+    bool IsOn() const { return _isOn; }
+    void SetOn(bool on);
     // -1 (left), 0 or 1 (right): the key it holds.
     int Held() const { return _held; }
 
@@ -39,6 +41,7 @@ private:
     int Choose(int planned) const;
     void Hold(int direction);
 
+    bool _isOn = false;
     int _held = 0;
 };
 

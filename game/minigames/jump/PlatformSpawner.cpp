@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+
+#include <cmath>
 
 namespace Assets::Src::Scripts::Zorb_Jump {
 
@@ -35,7 +38,7 @@ void PlatformSpawner::ReleasePlatform() {
     if (_platformCount % MOVEMENT_PLATFORM_COUNTER == 0) platform->SetPlatformType(PlatformType::Movement);
     if (_platformCount % TRAMPOLINE_PLATFORM_COUNTER == 0) AddTrampoline(*platform);
     if (_platformCount % HQD_COUNTER == 0) AddEnemy(at);
-    if (_platformCount % BROKEN_PLATFORM_COUNTER == 0) AddBrokenPlatform(at);
+    if (_platformCount % BROKEN_PLATFORM_COUNTER == 0) AddBrokenPlatform(*platform);
     platform->gameObject()->SetActive(true);
 }
 
@@ -60,11 +63,20 @@ void PlatformSpawner::AddEnemy(const zv::Vector3& platform) {
     enemy->gameObject()->SetActive(true);
 }
 
-void PlatformSpawner::AddBrokenPlatform(const zv::Vector3& platform) {
+void PlatformSpawner::AddBrokenPlatform(const Platform& platform) {
     BrokenPlatform* broken = _brokenPlatformsPool.GetFreeObject(false);
     if (broken == nullptr) return;
-    broken->transform()->SetPosition({-platform.x, platform.y, 0.0f});
+    const zv::Vector3 at = platform.transform()->position();
+    const auto* box = platform.GetComponent<zv::BoxCollider2D>();
+    const float width = box != nullptr ? box->size().x * platform.transform()->lossyScale().x : 0.0f;
+    broken->transform()->SetPosition({BrokenPlatformX(at.x, width), at.y, 0.0f});
     broken->gameObject()->SetActive(true);
+}
+
+float PlatformSpawner::BrokenPlatformX(float platformX, float platformWidth) {
+    const float room = platformWidth + kBrokenPlatformGap;
+    if (std::abs(2.0f * platformX) >= room) return -platformX;
+    return platformX + (platformX > 0.0f ? -room : room);
 }
 
 }  // namespace Assets::Src::Scripts::Zorb_Jump

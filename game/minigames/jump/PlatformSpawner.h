@@ -41,6 +41,11 @@ public:
     // The height of the platform template's own position: the base of the column.
     float _platformTemplateY = kFirstPlatformY;
 
+    // Where the breaking platform of a platform at `platformX` goes: the mirrored place, unless
+    // that would overlap the platform (one near the middle), then beside it on the mirrored side.
+    static float BrokenPlatformX(float platformX, float platformWidth);
+    static constexpr float kBrokenPlatformGap = 0.4f;
+
     // Platforms placed so far.
     std::int32_t PlatformCount() const { return _platformCount; }
     // Places one more platform on top of the column, with what its count brings.
@@ -57,7 +62,7 @@ public:
 private:
     void AddTrampoline(Platform& platform);
     void AddEnemy(const zv::Vector3& platform);
-    void AddBrokenPlatform(const zv::Vector3& platform);
+    void AddBrokenPlatform(const Platform& platform);
 
     Assets::Scripts::Common::ObjectPooler<Platform> _platformsPool;
     Assets::Scripts::Common::ObjectPooler<Trampoline> _trampolinesPool;

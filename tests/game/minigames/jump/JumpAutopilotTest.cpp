@@ -9,7 +9,7 @@ namespace {
 
 class AutopilotTest : public JumpTest {
 protected:
-    AutopilotTest() { autopilot().SetEnabled(true); }
+    AutopilotTest() { autopilot().SetOn(true); }
     // Back on its feet after a hit, so that one play lasts.
     static void Revive() {
         Jumper& j = jumper();
@@ -43,7 +43,7 @@ TEST_F(AutopilotTest, ThePoolsStayBoundedOverTenMinutesOfPlay) {
             menu().RepeatLevel(true);
             ASSERT_TRUE(engine().RunUntil(
                 [last] { return Jumper::Instance && Jumper::Instance.Get() != last; }, 600));
-            autopilot().SetEnabled(true);
+            autopilot().SetOn(true);
             lastScore = sinceLastPoint = 0;
             continue;
         }

@@ -9,6 +9,8 @@
 namespace jump_test {
 namespace {
 
+constexpr float kWidth = 2.6f;  // a platform's
+
 // Height of the platform with running count `count` (the first sits at -2.5, then every 4.5).
 float HeightOf(int count) {
     return PlatformSpawner::kFirstPlatformY +
@@ -82,8 +84,22 @@ TEST_F(JumpTest, EachPlatformBringsWhatItsCountCallsFor) {
         const std::vector<BrokenPlatform*> broken = ActiveAt(spawner().BrokenPlatforms(), y);
         ASSERT_EQ(broken.size(), count % 10 == 0 ? 1u : 0u) << count;
         if (!broken.empty()) {
-            EXPECT_EQ(broken[0]->transform()->position().x, -x) << count;
+            EXPECT_EQ(broken[0]->transform()->position().x, PlatformSpawner::BrokenPlatformX(x, kWidth))
+                << count;
         }
+    }
+}
+
+// Mirrored, but never over its own platform: near the middle it moves out to sit beside it.
+TEST(BrokenPlatformPlaceTest, MirroredUnlessThatWouldOverlapThePlatform) {
+    const struct {
+        float platform, broken;
+    } cases[] = {{5.0f, -5.0f}, {-6.5f, 6.5f}, {1.5f, -1.5f}, {1.2f, -1.8f}, {-0.3f, 2.7f}, {0.0f, 3.0f}};
+    for (const auto& c : cases) {
+        const float x = PlatformSpawner::BrokenPlatformX(c.platform, kWidth);
+        EXPECT_NEAR(x, c.broken, 1e-5f) << c.platform;
+        EXPECT_GE(std::abs(x - c.platform), kWidth + PlatformSpawner::kBrokenPlatformGap - 1e-5f)
+            << c.platform;
     }
 }
 
