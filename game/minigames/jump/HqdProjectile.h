@@ -16,7 +16,7 @@ namespace Assets::Scripts::Zorb_Jump {
 class HqdProjectile final : public zv::Component {
 public:
     float _speed = 7.0f;
-    float _lifeTime = 3.0f;
+    float _lifeTime = 2.0f;
     zv::Ref<zv::Rigidbody2D> _rigidbody;
 
     bool IsAbleToMove() const { return _isAbleToMove; }

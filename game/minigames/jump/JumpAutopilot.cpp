@@ -35,18 +35,13 @@ constexpr float kEnemyReach = 1.2f;
 constexpr float kShotReach = 0.95f;
 constexpr float kClearance = 0.3f;
 
-// The character's state as the planner reads it.
-struct Flight {
-    zv::Vector2 position;
-    zv::Vector2 velocity;
-    float gravity;  // units a second squared, downwards
-    float feet;     // height of its lowest point
-    float halfWidth;
-};
+constexpr float kCommitSeconds = 0.25f;  // how long a step aside lasts before it can aim again
+
+using Flight = JumpAutopilot::Flight;
 
 // Seconds until the feet come down to `height`, or none when they never reach it.
 std::optional<float> TimeToComeDown(const Flight& f, float height) {
-    const float rise = height - f.feet;
+    const float rise = height - f.Feet();
     const float d = f.velocity.y * f.velocity.y - 2.0f * f.gravity * rise;
     if (d < 0.0f) return std::nullopt;
     const float t = (f.velocity.y + std::sqrt(d)) / f.gravity;
@@ -86,37 +81,52 @@ void JumpAutopilot::Update() {
         Hold(0);
         return;
     }
-    Hold(Choose(Planned(*jumper)));
+    const Flight now = Now(*jumper);
+    Hold(Choose(now, Planned(now)));
+}
+
+JumpAutopilot::Flight JumpAutopilot::Now(const Jumper& jumper) {
+    const auto* box = jumper.GetComponent<zv::BoxCollider2D>();
+    const zv::Vector2 size = box != nullptr ? box->size() : zv::Vector2{1.0f, 1.0f};
+    return {jumper.transform()->position().xy(), jumper.Rigidbody->velocity(), jumper.horizontal,
+            -zv::Physics2D::gravity().y * jumper.Rigidbody->gravityScale(), size / 2.0f};
+}
+
+// One step of `seconds` holding `direction`: the steering eases as the player's does; landings are
+// not foreseen.
+JumpAutopilot::Flight JumpAutopilot::Flight::After(int direction, float seconds) const {
+    Flight next = *this;
+    next.tilt = zv::Mathf::MoveTowards(tilt, static_cast<float>(direction) * Jumper::kMaxTilt,
+                                       Jumper::kTiltRate * seconds);
+    next.velocity.x = next.tilt * Jumper::kSteeringSpeed;
+    next.position.x = std::clamp(position.x + next.velocity.x * seconds, Jumper::kLeftLimit, Jumper::kRightLimit);
+    next.position.y = position.y + velocity.y * seconds - 0.5f * gravity * seconds * seconds;
+    next.velocity.y = velocity.y - gravity * seconds;
+    return next;
 }
 
 // Towards the chosen landing spot, letting go early enough to come to rest over it.
-int JumpAutopilot::Planned(const Jumper& jumper) const {
-    const std::optional<Aim> aim = ChooseLanding();
+int JumpAutopilot::Planned(const Flight& f) const {
+    const std::optional<Aim> aim = ChooseLanding(f);
     if (!aim) return 0;
-    const float dx = aim->x - jumper.transform()->position().x;
-    const float vx = jumper.Rigidbody->velocity().x;
+    const float dx = aim->x - f.position.x;
+    const float vx = f.velocity.x;
     const float stopping = std::abs(vx) * kReactSeconds * 0.5f;
     if (std::abs(dx) <= std::max(0.1f, stopping) && dx * vx >= 0.0f) return 0;
     return dx > 0.0f ? 1 : -1;
 }
 
-std::optional<JumpAutopilot::Aim> JumpAutopilot::ChooseLanding() const {
-    const Jumper& jumper = *Jumper::Instance;
-    const auto* box = jumper.GetComponent<zv::BoxCollider2D>();
-    const zv::Vector2 size = box != nullptr ? box->size() : zv::Vector2{1.0f, 1.0f};
-    const Flight f{jumper.transform()->position().xy(), jumper.Rigidbody->velocity(),
-                   -zv::Physics2D::gravity().y * jumper.Rigidbody->gravityScale(),
-                   jumper.transform()->position().y - size.y / 2, size.x / 2};
+std::optional<JumpAutopilot::Aim> JumpAutopilot::ChooseLanding(const Flight& f) const {
     if (!_spawner || f.gravity <= 0.0f) return std::nullopt;
 
     std::optional<Aim> best;
     float bestNeed = 0.0f;
     auto consider = [&](float centreX, float top, float halfWidth, const Platform* platform, bool spring) {
-        if (top > f.feet && f.velocity.y <= 0.0f) return;  // passed on the way down
+        if (top > f.Feet() && f.velocity.y <= 0.0f) return;  // passed on the way down
         const std::optional<float> t = TimeToComeDown(f, top + 0.05f);
         if (!t) return;
         const float cx = platform != nullptr ? PlatformXAt(*platform, *t) : centreX;
-        const float landing = halfWidth + f.halfWidth - kOverlap;
+        const float landing = halfWidth + f.half.x - kOverlap;
         const float need = std::max(0.0f, std::abs(cx - f.position.x) - landing);
         if (need > kFullSpeed * std::max(0.0f, *t - kReactSeconds)) return;
         const float reach = std::max(0.0f, halfWidth - kFooting);
@@ -142,24 +152,15 @@ std::optional<JumpAutopilot::Aim> JumpAutopilot::ChooseLanding() const {
     return best;
 }
 
-// The room between the character and the nearest enemy or shot in the next kLookAhead seconds if it
-// held `direction` from now on (its steering eases as the player's does; landings are ignored).
-float JumpAutopilot::Clearance(int direction) const {
-    const Jumper& jumper = *Jumper::Instance;
-    const zv::Vector2 start = jumper.transform()->position().xy();
-    const float vy = jumper.Rigidbody->velocity().y;
-    const float g = -zv::Physics2D::gravity().y * jumper.Rigidbody->gravityScale();
+// The room between the character and the nearest enemy or shot over the next kLookAhead seconds
+// if it held `direction` from now on.
+float JumpAutopilot::Clearance(const Flight& from, int direction) const {
     float nearest = std::numeric_limits<float>::max();
-    auto check = [&](zv::Vector2 from, zv::Vector2 velocity, float reach) {
-        float tilt = jumper.horizontal;
-        float x = start.x;
+    auto check = [&](zv::Vector2 start, zv::Vector2 velocity, float reach) {
+        Flight f = from;
         for (float t = 0.0f; t <= kLookAhead; t += kStep) {
-            const zv::Vector2 me{x, start.y + vy * t - 0.5f * g * t * t};
-            nearest = std::min(nearest, zv::Vector2::Distance(me, from + velocity * t) - reach);
-            tilt = zv::Mathf::MoveTowards(tilt, static_cast<float>(direction) * Jumper::kMaxTilt,
-                                          Jumper::kTiltRate * kStep);
-            x = std::clamp(x + tilt * Jumper::kSteeringSpeed * kStep, Jumper::kLeftLimit,
-                           Jumper::kRightLimit);
+            nearest = std::min(nearest, zv::Vector2::Distance(f.position, start + velocity * t) - reach);
+            f = f.After(direction, kStep);
         }
     };
     for (const zv::Ref<HqdEnemy>& enemy : _spawner->Enemies().PoolList()) {
@@ -174,15 +175,23 @@ float JumpAutopilot::Clearance(int direction) const {
     return nearest;
 }
 
-// The planned way, unless another keeps clearer of danger.
-int JumpAutopilot::Choose(int planned) const {
-    if (!_spawner || Clearance(planned) >= kClearance) return planned;
+// The planned way while it is clear; else the clearest way that still leaves somewhere to land,
+// else the clearest way.
+int JumpAutopilot::Choose(const Flight& now, int planned) const {
+    if (!_spawner) return planned;
+    const float plannedRoom = Clearance(now, planned);
+    if (plannedRoom >= kClearance) return planned;
     int best = planned;
-    float widest = Clearance(planned);
+    float bestRoom = plannedRoom;
+    bool bestLands = false;
     for (int direction : {-1, 0, 1}) {
-        if (const float c = Clearance(direction); c > widest + 0.05f) {
+        if (direction == planned) continue;
+        const float room = Clearance(now, direction);
+        const bool lands = room >= kClearance && ChooseLanding(now.After(direction, kCommitSeconds)).has_value();
+        if ((lands && !bestLands) || (lands == bestLands && room > bestRoom + 0.05f)) {
             best = direction;
-            widest = c;
+            bestRoom = room;
+            bestLands = lands;
         }
     }
     return best;

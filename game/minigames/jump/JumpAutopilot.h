@@ -20,6 +20,17 @@ class JumpAutopilot final : public zv::Component {
 public:
     zv::Ref<PlatformSpawner> _spawner;
 
+    // The character's flight as the planner sees it. World units and seconds.
+    struct Flight {
+        zv::Vector2 position;
+        zv::Vector2 velocity;
+        float tilt;     // the steering, as Jumper::horizontal
+        float gravity;  // units a second squared, downwards
+        zv::Vector2 half;  // half the character's box
+        float Feet() const { return position.y - half.y; }
+        Flight After(int direction, float seconds) const;
+    };
+
     bool IsOn() const { return _isOn; }
     void SetOn(bool on);
     // -1 (left), 0 or 1 (right): the key it holds.
@@ -34,11 +45,12 @@ private:
         float x;
         float top;
     };
+    static Flight Now(const Jumper& jumper);
     // Where to be when the character comes down, if anywhere is in reach.
-    std::optional<Aim> ChooseLanding() const;
-    int Planned(const Jumper& jumper) const;
-    float Clearance(int direction) const;
-    int Choose(int planned) const;
+    std::optional<Aim> ChooseLanding(const Flight& f) const;
+    int Planned(const Flight& f) const;
+    float Clearance(const Flight& from, int direction) const;
+    int Choose(const Flight& now, int planned) const;
     void Hold(int direction);
 
     bool _isOn = false;
