@@ -4,22 +4,16 @@
 // through the keys; a hit is shrugged off and a lost play started again (outside the timing), so
 // every measured frame is a frame of play. References: the empty scene's frame of
 // bench_minigame_frame and the main menu's idle frame of bench_main_menu.
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "bench/MiniGameBench.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UISystem.h"
-#include "game/core/DataService.h"
-#include "game/core/GameServices.h"
 #include "game/minigames/jump/CameraFollow.h"
 #include "game/minigames/jump/JumpAutopilot.h"
 #include "game/minigames/jump/Jumper.h"
-#include "game/scenes/GameScenes.h"
-#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,22 +21,14 @@
 
 namespace {
 
-using Assets::Scripts::Services::DataService;
 using Assets::Src::Scripts::Zorb_Jump::CameraFollow;
 using Assets::Src::Scripts::Zorb_Jump::JumpAutopilot;
 using Assets::Src::Scripts::Zorb_Jump::Jumper;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-struct Climb {
+struct Climb : bench::MiniGameWorld {
     Climb() {
-        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{});
-        engine.AddSystem<zv::UISystem>();
-        engine.System<zv::AudioSystem>();
-        game::RegisterGameScenes(engine.Scenes());
-        game::EnsureServices();
-        const DataService* data = DataService::Instance();
-        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
         zv::Prefs::SetInt("infoMiniGame1", 1);
         Start();
     }
@@ -64,9 +50,6 @@ struct Climb {
         }
     }
     bool Over() { return zv::Camera::main()->GetComponent<CameraFollow>()->IsGameOver(); }
-
-    zv::test::TempDir folder;
-    zv::Engine engine{zv::EngineConfig{.development = true, .seed = 1, .dataDir = folder.path()}};
 };
 
 template <typename Work>
