@@ -99,7 +99,8 @@ JumpAutopilot::Flight JumpAutopilot::Flight::After(int direction, float seconds)
     next.tilt = zv::Mathf::MoveTowards(tilt, static_cast<float>(direction) * Jumper::kMaxTilt,
                                        Jumper::kTiltRate * seconds);
     next.velocity.x = next.tilt * Jumper::kSteeringSpeed;
-    next.position.x = std::clamp(position.x + next.velocity.x * seconds, Jumper::kLeftLimit, Jumper::kRightLimit);
+    next.position.x =
+        std::clamp(position.x + next.velocity.x * seconds, Jumper::kLeftLimit, Jumper::kRightLimit);
     next.position.y = position.y + velocity.y * seconds - 0.5f * gravity * seconds * seconds;
     next.velocity.y = velocity.y - gravity * seconds;
     return next;
@@ -187,7 +188,8 @@ int JumpAutopilot::Choose(const Flight& now, int planned) const {
     for (int direction : {-1, 0, 1}) {
         if (direction == planned) continue;
         const float room = Clearance(now, direction);
-        const bool lands = room >= kClearance && ChooseLanding(now.After(direction, kCommitSeconds)).has_value();
+        const bool lands =
+            room >= kClearance && ChooseLanding(now.After(direction, kCommitSeconds)).has_value();
         if ((lands && !bestLands) || (lands == bestLands && room > bestRoom + 0.05f)) {
             best = direction;
             bestRoom = room;

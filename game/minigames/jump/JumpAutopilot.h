@@ -24,8 +24,8 @@ public:
     struct Flight {
         zv::Vector2 position;
         zv::Vector2 velocity;
-        float tilt;     // the steering, as Jumper::horizontal
-        float gravity;  // units a second squared, downwards
+        float tilt;        // the steering, as Jumper::horizontal
+        float gravity;     // units a second squared, downwards
         zv::Vector2 half;  // half the character's box
         float Feet() const { return position.y - half.y; }
         Flight After(int direction, float seconds) const;
