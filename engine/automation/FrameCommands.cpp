@@ -52,8 +52,8 @@ R FramesShown(ScriptRunner& runner, const ScriptLine& line) {
     }
     const unsigned long long shown = render.framesDrawn() - from;
     if (shown >= static_cast<unsigned long long>(n) || runner.engine().HasQuit()) return R::Pass();
-    return R::Fail(std::to_string(n) + " frames shown", std::to_string(shown) + " in " + std::to_string(limit) +
-                                                             " frames");
+    return R::Fail(std::to_string(n) + " frames shown",
+                   std::to_string(shown) + " in " + std::to_string(limit) + " frames");
 }
 
 R Screenshot(ScriptRunner&, const ScriptLine& line) {

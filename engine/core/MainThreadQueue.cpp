@@ -26,15 +26,18 @@ void MainThreadQueue::PostAt(std::uint64_t place, std::function<void()> action, 
     actions_.push_back({place, std::move(action), std::move(drop)});
 }
 
-size_t MainThreadQueue::RunPending() {
+std::vector<MainThreadQueue::Entry> MainThreadQueue::TakeAll() {
     std::vector<Entry> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(due_);
-        batch.insert(batch.end(), std::make_move_iterator(actions_.begin()),
-                     std::make_move_iterator(actions_.end()));
-        actions_.clear();
-    }
+    std::lock_guard lock(mutex_);
+    batch.swap(due_);
+    batch.insert(batch.end(), std::make_move_iterator(actions_.begin()),
+                 std::make_move_iterator(actions_.end()));
+    actions_.clear();
+    return batch;
+}
+
+size_t MainThreadQueue::RunPending() {
+    std::vector<Entry> batch = TakeAll();
     return RunBatch(batch);
 }
 
@@ -67,14 +70,7 @@ size_t MainThreadQueue::RunBatch(std::vector<Entry>& batch) {
 }
 
 size_t MainThreadQueue::DropAll() {
-    std::vector<Entry> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(due_);
-        batch.insert(batch.end(), std::make_move_iterator(actions_.begin()),
-                     std::make_move_iterator(actions_.end()));
-        actions_.clear();
-    }
+    std::vector<Entry> batch = TakeAll();
     for (Entry& entry : batch) {
         entry.action = nullptr;
         if (entry.drop) entry.drop();

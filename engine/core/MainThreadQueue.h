@@ -38,6 +38,8 @@ private:
         std::function<void()> action;
         std::function<void()> drop;
     };
+    // Everything queued, due or not, leaving the queue empty.
+    std::vector<Entry> TakeAll();
     static size_t RunBatch(std::vector<Entry>& batch);
 
     mutable std::mutex mutex_;

@@ -14,11 +14,15 @@ bool OpenWindowAfterHeadStart(Engine& engine, std::chrono::milliseconds patience
     RenderSystem& render = engine.System<RenderSystem>();
     const SteadyClock::time_point start = SteadyClock::now();
     SteadyClock::time_point last = start;
-    for (bool first = true; first || (render.framesHeld() && SteadyClock::now() - start < patience); first = false) {
-        if (!first) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto frame = [&engine, &last] {
         const SteadyClock::time_point now = SteadyClock::now();
         engine.Tick(std::chrono::duration<double>(now - last).count());
         last = now;
+    };
+    frame();  // the scene starts: its reads are handed to the workers
+    while (render.framesHeld() && SteadyClock::now() - start < patience) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
     }
     engine.System<UISystem>().PaintVisiblePicturesAhead();
     return render.OpenWindow();

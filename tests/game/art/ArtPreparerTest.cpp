@@ -43,7 +43,8 @@ TEST(ArtPreparer, WaitsInAWindowUntilTheFirstFrameIsShown) {
     config.headless = false;
     zv::Engine engine(config);
     engine.AddSystem<zv::Input>();
-    auto& render = engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.window = true, .width = 54, .height = 96});
+    auto& render =
+        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.window = true, .width = 54, .height = 96});
     ASSERT_TRUE(render.HasWindow());
     ArtKit& kit = ArtKit::Shared();
     kit.SetPaintsAhead(true);
