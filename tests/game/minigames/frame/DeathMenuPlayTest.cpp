@@ -109,7 +109,7 @@ TEST_F(FrameTest, AGameOverOpensTheRewardPanelAndReportsThePlayOnce) {
 }
 
 TEST_F(FrameTest, ThePlayTimeCountsOnlyWhileTheGameRuns) {
-    Open(MiniGameType::VimoBird);
+    OpenFrameOnly(MiniGameType::VimoBird);
     engine.RunSeconds(50.0);
     ASSERT_TRUE(Tap("PauseButtonOn"));
     engine.RunSeconds(120.0);  // paused: does not count
