@@ -170,6 +170,15 @@ SpritePtr ArtKit::PipeCap() {
 SpritePtr ArtKit::BirdGround() {
     return Get("bird_ground", BirdArt::Ground);
 }
+SpritePtr ArtKit::BirdWing(bool up) {
+    return Get(Key("bird_wing", up), [up] { return BirdArt::Wing(up); });
+}
+SpritePtr ArtKit::BirdClouds() {
+    return Get("bird_clouds", BirdArt::Clouds);
+}
+SpritePtr ArtKit::BirdHills() {
+    return Get("bird_hills", BirdArt::Hills);
+}
 SpritePtr ArtKit::Paddle(bool player) {
     return Get(Key("paddle", player), [player] { return PongArt::Paddle(player); });
 }
