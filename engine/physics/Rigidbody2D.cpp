@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/SliderJoint2D.h"
 
 #include <cmath>
 
@@ -61,11 +62,20 @@ void Rigidbody2D::CreateBody(PhysicsWorld2D& world) {
     synced_ = pose;
     stamp_ = ChainStamp(*transform());
     UpdateMass();
+    ForEachJoint([this](SliderJoint2D& joint) { joint.BodyCreated(*this); });
+}
+
+template <typename Fn>
+void Rigidbody2D::ForEachJoint(Fn&& fn) {
+    // Joints being destroyed too: Box2D takes theirs with the body, so they must hear of it.
+    for (const auto& component : gameObject()->Components())
+        if (auto* joint = dynamic_cast<SliderJoint2D*>(component.get())) fn(*joint);
 }
 
 void Rigidbody2D::DestroyBody() {
     if (body_ == nullptr) return;
     for (Collider2D* c : colliders_) c->fixture_ = nullptr;  // they go with the body
+    ForEachJoint([](SliderJoint2D& joint) { joint.BodyDestroyed(); });
     body_->GetWorld()->DestroyBody(body_);
     body_ = nullptr;
 }

@@ -94,6 +94,7 @@ private:
     friend class Physics2D;
     friend class PhysicsWorld2D;
     friend class Collider2D;
+    friend class SliderJoint2D;
 
     struct Settings {
         RigidbodyType2D type = RigidbodyType2D::Dynamic;
@@ -136,6 +137,8 @@ private:
     void SyncToTransform();
     Pose2D BodyPose() const;
     bool ValidDrag(float drag, const char* operation) const;
+    template <typename Fn>
+    void ForEachJoint(Fn&& fn);
 
     Settings settings_;
     PendingMove move_;
