@@ -54,6 +54,7 @@ void Rigidbody2D::CreateBody(PhysicsWorld2D& world) {
     def.angularDamping = settings_.angularDrag;
     def.fixedRotation = settings_.freezeRotation;
     def.enabled = settings_.simulated;
+    def.bullet = settings_.collisionDetection == CollisionDetectionMode2D::Continuous;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.box2d().CreateBody(&def);
     world_ = &world;
@@ -238,6 +239,11 @@ bool Rigidbody2D::ValidDrag(float drag, const char* operation) const {
     if (drag >= 0.0f && std::isfinite(drag)) return true;
     Log::Error("[Rigidbody2D::{}] Drag must not be negative, got {} on '{}'", operation, drag, name());
     return false;
+}
+
+void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+    settings_.collisionDetection = mode;
+    if (body_ != nullptr) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
