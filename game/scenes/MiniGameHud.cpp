@@ -12,17 +12,21 @@ namespace {
 
 constexpr float kCounterWidth = 250.0f;
 constexpr float kPauseButtonLeft = widgets::kScreenWidth - widgets::kMargin - frame::kPauseButtonSize;
+constexpr float kLabelsWidth = kPauseButtonLeft - kCounterWidth - 3 * widgets::kMargin;
 
 }  // namespace
 
 void BuildScoreLabels(const MiniGameScene& scene, const widgets::Name& score, const widgets::Name& best) {
-    const float width = kPauseButtonLeft - kCounterWidth - 3 * widgets::kMargin;
     zv::Text* scoreLabel =
         widgets::Label(scene.screen, scene.hud, score, "СЧЕТ: 0", 72, zv::TextAnchor::MiddleLeft);
-    widgets::TopLeft(scoreLabel->gameObject(), widgets::kMargin, widgets::kMargin, {width, 100.0f});
+    widgets::TopLeft(scoreLabel->gameObject(), widgets::kMargin, widgets::kMargin, {kLabelsWidth, 100.0f});
+    BuildBestLabel(scene, best, widgets::kMargin + 100.0f);
+}
+
+void BuildBestLabel(const MiniGameScene& scene, const widgets::Name& best, float y) {
     zv::Text* bestLabel = widgets::Label(scene.screen, scene.hud, best, "Рекорд: 0", 44,
                                          zv::TextAnchor::MiddleLeft, art::Palette::Yellow);
-    widgets::TopLeft(bestLabel->gameObject(), widgets::kMargin, widgets::kMargin + 100.0f, {width, 64.0f});
+    widgets::TopLeft(bestLabel->gameObject(), widgets::kMargin, y, {kLabelsWidth, 64.0f});
 }
 
 void BuildCurrencyCounters(const MiniGameScene& scene, const widgets::Name& gems,

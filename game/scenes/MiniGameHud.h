@@ -9,6 +9,8 @@ namespace game {
 
 // The score at the top left ("СЧЕТ: 0") with the best under it ("Рекорд: 0").
 void BuildScoreLabels(const MiniGameScene& scene, const widgets::Name& score, const widgets::Name& best);
+// The best alone ("Рекорд: 0") at the top left, `y` reference pixels from the screen's top.
+void BuildBestLabel(const MiniGameScene& scene, const widgets::Name& best, float y);
 // The pending gems and coins, two counters left of the pause button.
 void BuildCurrencyCounters(const MiniGameScene& scene, const widgets::Name& gems, const widgets::Name& coins);
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/minigames/frame/DeathMenuController.h"
+#include "game/minigames/pong/BallZorbPong.h"
+#include "game/minigames/pong/GameManagerZorbPong.h"
+#include "game/minigames/pong/PaddleZorbPong.h"
+#include "tests/support/PlayFixture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace pong_test {
+
+using Assets::Scripts::Games::DeathMenuController;
+
+// The "ZorbPong" scene as the game starts it, played with a finger on the field.
+class PongTest : public game::test::PlayTest {
+protected:
+    void Open(bool seenBefore = true) {
+        zv::Prefs::SetInt("infoMiniGame5", seenBefore ? 1 : 0);
+        Load("ZorbPong");
+        manager = zv::GameObject::Find("GameManagerZorbPong")->GetComponent<GameManagerZorbPong>();
+        menu = zv::GameObject::Find("DeathMenuController")->GetComponent<DeathMenuController>();
+        ball = manager->ball->GetComponent<zv::Rigidbody2D>();
+        player = manager->playerPaddle->rigidbody.Get();
+        computer = manager->computerPaddle->rigidbody.Get();
+    }
+
+    bool PlayOver() const {
+        return menu->_deathMenuReward->activeInHierarchy() || menu->_deathMenuDefault->activeInHierarchy();
+    }
+    static zv::Vector2 OnScreen(zv::Vector2 world) {
+        const zv::Vector3 p = zv::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.0f});
+        return {p.x, p.y};
+    }
+    // A finger put on the player's paddle that follows the ball's height, for `seconds` or until
+    // the play is over; then it lifts.
+    void TrackTheBall(double seconds) {
+        zv::Input& input = zv::Input::Get();
+        const float x = OnScreen(player->position()).x;
+        input.FeedPointer(0, zv::PointerPhase::Down, OnScreen(player->position()));
+        Frames(1);
+        const int frames = static_cast<int>(seconds / engine().Config().frameTime);
+        for (int i = 0; i < frames && !PlayOver(); ++i) {
+            input.FeedPointer(0, zv::PointerPhase::Move, {x, OnScreen(ball->position()).y});
+            Frames(1);
+        }
+        input.FeedPointer(0, zv::PointerPhase::Up, {x, OnScreen(ball->position()).y});
+        Frames(1);
+    }
+    // Frames until the play ends, at most `seconds`.
+    void Idle(double seconds) {
+        const int frames = static_cast<int>(seconds / engine().Config().frameTime);
+        for (int i = 0; i < frames && !PlayOver(); ++i) Frames(1);
+    }
+
+    static long Sent(const std::string& name) {
+        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
+        return std::count(sent.begin(), sent.end(), name);
+    }
+    static bool Shown(const char* name) {
+        const zv::GameObject* o = zv::GameObject::Find(name);
+        return o != nullptr && o->activeInHierarchy();
+    }
+
+    GameManagerZorbPong* manager = nullptr;
+    DeathMenuController* menu = nullptr;
+    zv::Rigidbody2D* ball = nullptr;
+    zv::Rigidbody2D* player = nullptr;
+    zv::Rigidbody2D* computer = nullptr;
+};
+
+}  // namespace pong_test
