@@ -87,6 +87,10 @@ public:
 
     bool IsAwake() const;
     bool IsSleeping() const { return !IsAwake(); }
+    // Whether the body may fall asleep when it comes to rest (true at first). A body that may not
+    // stays awake, so it keeps reporting contacts however still it stands.
+    bool sleepingAllowed() const { return settings_.sleepingAllowed; }
+    void SetSleepingAllowed(bool allowed);
     void WakeUp();
     void Sleep();
 
@@ -111,6 +115,7 @@ private:
         bool freezeRotation = false;
         bool simulated = true;
         CollisionDetectionMode2D collisionDetection = CollisionDetectionMode2D::Discrete;
+        bool sleepingAllowed = true;
         LayerMask excludeLayers;
         // Waiting for the body to be made.
         Vector2 velocity;
