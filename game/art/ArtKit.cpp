@@ -158,6 +158,9 @@ SpritePtr ArtKit::Car(int c) {
 SpritePtr ArtKit::Road() {
     return Get("road", RunnerArt::Road);
 }
+SpritePtr ArtKit::RunnerEarth() {
+    return Get("runner_earth", RunnerArt::Earth);
+}
 SpritePtr ArtKit::Bird(bool up) {
     return Get(Key("bird", up), [up] { return BirdArt::Bird(up); });
 }

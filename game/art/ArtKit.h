@@ -67,6 +67,7 @@ public:
     std::shared_ptr<zv::Sprite> JumpShot();
     std::shared_ptr<zv::Sprite> Car(int color);
     std::shared_ptr<zv::Sprite> Road();
+    std::shared_ptr<zv::Sprite> RunnerEarth();
     std::shared_ptr<zv::Sprite> Bird(bool wingUp);
     std::shared_ptr<zv::Sprite> PipeBody();
     std::shared_ptr<zv::Sprite> PipeCap();

@@ -1,5 +1,5 @@
 // The "ZorbPong" scene: the shared frame around pong. World units: the camera shows 16 in height
-// and 9 in width; the field runs between walls at y = ±6, the paddles stand at x = ±3.6 and the
+// and 9 in width; the field runs between walls at y = ±5.8, the paddles stand at x = ±3.6 and the
 // goals lie beyond the screen's sides.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -32,7 +32,7 @@ namespace {
 using art::Palette;
 
 constexpr float kCameraSize = 8.0f;
-constexpr float kFieldHalfHeight = 6.0f;  // inner edges of the walls
+constexpr float kFieldHalfHeight = 5.8f;  // inner edges of the walls
 constexpr float kFieldHalfWidth = 4.5f;   // the screen's sides, where the goals begin
 constexpr float kWallThickness = 0.4f;
 constexpr float kPaddleX = 3.6f;

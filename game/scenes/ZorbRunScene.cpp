@@ -23,6 +23,7 @@
 #include "game/minigames/runner/Road.h"
 #include "game/minigames/runner/RoadCollider.h"
 #include "game/minigames/runner/RoadController.h"
+#include "game/minigames/runner/RunnerStride.h"
 #include "game/scenes/MiniGameFrameBuilder.h"
 #include "game/scenes/MiniGameHud.h"
 #include "game/scenes/MiniGameScenes.h"
@@ -82,11 +83,20 @@ Run::Road* MakeRoad(zv::Transform* parent) {
     constexpr float kMiddle = kRoadLength / 2;
     zv::GameObject* object = Child(parent, "Road", {kRoadPoolX, 0.0f});
     Box(object, {kRoadLength, 2.0f}, {kMiddle, -1.0f}, false);
-    zv::GameObject* surface =
-        Child(object->transform(), "Surface", {kMiddle, kRoadHeight * (kSurfaceInPicture - 0.5f)}, kRoadScale);
+    zv::GameObject* surface = Child(object->transform(), "Surface",
+                                    {kMiddle, kRoadHeight * (kSurfaceInPicture - 0.5f)}, kRoadScale);
     zv::SpriteRenderer* picture = Sprite(surface, ArtKit::Shared().Road(), kRoadOrder);
     picture->SetDrawMode(zv::SpriteDrawMode::Tiled);
     picture->SetSize({kRoadLength / kRoadScale, 0.96f});
+    // The earth under it, three copies of its picture a piece, down past the screen's bottom.
+    const std::shared_ptr<zv::Sprite> earth = ArtKit::Shared().RunnerEarth();
+    constexpr float kEarthScale = kRoadLength / 3 / 2.56f;
+    const float earthTop = -kRoadHeight * (1.0f - kSurfaceInPicture) + 0.05f;
+    zv::GameObject* below =
+        Child(object->transform(), "Earth", {kMiddle, earthTop - 0.96f * kEarthScale}, kEarthScale);
+    zv::SpriteRenderer* soil = Sprite(below, earth, kRoadOrder - 1);
+    soil->SetDrawMode(zv::SpriteDrawMode::Tiled);
+    soil->SetSize({kRoadLength / kEarthScale, 1.92f});
     auto* road = object->AddComponent<Run::Road>();
     road->LeftBorder = Child(object->transform(), "LeftBorder", {0.0f, 0.0f})->transform();
     road->RightBorder = Child(object->transform(), "RightBorder", {kRoadLength, 0.0f})->transform();
@@ -176,13 +186,6 @@ void BuildScenery(zv::Transform* world) {
         strip->SetSize(
             {10.0f / layer.scale, static_cast<float>(layer.sprite->height) / layer.sprite->pixelsPerUnit});
     }
-    // Under the road, down to the screen's bottom.
-    const float top = kSurfaceY - kRoadHeight * (1.0f - kSurfaceInPicture) + 0.05f;
-    zv::GameObject* earth = Child(world, "Earth", {0.0f, (top - kCameraSize - 1.0f) / 2});
-    zv::SpriteRenderer* fill = Sprite(earth, art.WhiteBox(), kRoadOrder - 1);
-    fill->SetDrawMode(zv::SpriteDrawMode::Sliced);
-    fill->SetSize({10.0f, top + kCameraSize + 1.0f});
-    fill->SetColor(zv::Color::Hex(0x3A3A52));
 }
 
 Player* BuildWorld(const MiniGameScene& scene) {
