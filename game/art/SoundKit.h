@@ -19,6 +19,9 @@ enum class Sound {
     GameOver,
     Jump,
     Hit,
+    Flap,
+    Point,
+    Bounce,
     StartupJingle,
     MenuTune,
 };
