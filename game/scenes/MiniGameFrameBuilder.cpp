@@ -67,7 +67,9 @@ MiniGameScene BuildMiniGameFrame(MiniGameType type) {
     frame::BuildPauseButton(c, canvas, *menu);
     zv::Button* start = frame::BuildInfoPanel(c, canvas, *menu, type);
     frame::BuildPauseMenu(c, canvas, *menu);
-    MiniGameScene scene{type,  c, menu, MakeBrawlers(), camera, world->transform(), hud->transform(),
+    auto* effects = menu->gameObject()->AddComponent<zv::AudioSource>();
+    effects->SetPlayOnAwake(false);
+    MiniGameScene scene{type,  c, menu, MakeBrawlers(), effects, camera, world->transform(), hud->transform(),
                         start, {}};
     scene.continueButtons = frame::BuildDeathMenu(c, canvas, *menu, type);
     frame::BuildLoadingScreen(c, canvas, *menu);
