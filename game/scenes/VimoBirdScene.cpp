@@ -183,6 +183,7 @@ void BuildVimoBirdScene() {
     auto* manager = zv::GameObject::Create("GameManagerVimoBird")->AddComponent<GameManagerVimoBird>();
     manager->_deathMenuController = scene.menu;
     manager->_brawlers = scene.brawlers;
+    manager->_effects = scene.effects;
     manager->menuInfo = scene.menu->_infoPanel;
     manager->canvasScore = scene.menu->_miniGameCanvasScore;
     BuildWorld(scene, manager);

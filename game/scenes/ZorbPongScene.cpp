@@ -146,6 +146,7 @@ void BuildField(const MiniGameScene& scene, GameManagerZorbPong* manager) {
     Goal(world, manager, "goal_right", 1.0f);
 
     manager->ball = Ball(world, manager);
+    manager->ball->_effects = scene.effects;
     manager->ball_obj = manager->ball->gameObject();
     auto* player = Paddle<PlayerPaddleZorbPong>(world, "paddle_one", -kPaddleX, true);
     auto* computer = Paddle<ComputerPaddleZorbPong>(world, "paddle_two", kPaddleX, false);
@@ -191,6 +192,7 @@ void BuildZorbPongScene() {
     auto* manager = zv::GameObject::Create("GameManagerZorbPong")->AddComponent<GameManagerZorbPong>();
     manager->_deathMenuController = scene.menu;
     manager->_brawlers = scene.brawlers;
+    manager->_effects = scene.effects;
     manager->menuInfo = scene.menu->_infoPanel;
     manager->canvasScore = scene.menu->_miniGameCanvasScore;
     BuildField(scene, manager);

@@ -164,6 +164,7 @@ Player* MakePlayer(zv::Transform* world, const MiniGameScene& scene) {
         Sprite(Child(object->transform(), "Picture", {0.0f, 0.8f}, 0.75f), nullptr, kPlayerOrder);
     player->_brawlers = scene.brawlers;
     player->_deathMenuController = scene.menu;
+    player->_effects = scene.effects;
     player->menuInfo = scene.menu->_infoPanel;
     player->canvasScore = scene.menu->_miniGameCanvasScore;
     return player;

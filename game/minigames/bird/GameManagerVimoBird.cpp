@@ -12,6 +12,7 @@
 #include "game/minigames/bird/PipesVimoBird.h"
 #include "game/minigames/bird/PlayerVimoBird.h"
 #include "game/minigames/frame/DeathMenuController.h"
+#include "game/minigames/frame/GameSounds.h"
 
 #include <string>
 
@@ -72,6 +73,7 @@ void GameManagerVimoBird::IncreaseScore() {
     if (IsGameOver || !_deathMenuController) return;
     const int score = zv::Prefs::GetInt(kScoreKey) + 1;
     zv::Prefs::SetInt(kScoreKey, score);
+    Assets::Scripts::Games::PlayEffect(_effects, game::art::Sound::Point);
     if (scoreTextMenu) scoreTextMenu->SetText("СЧЕТ: " + std::to_string(score));
     if (score % 10 == 0) {
         _deathMenuController->AddGems(1);
@@ -91,6 +93,7 @@ void GameManagerVimoBird::GameOver() {
     // Two obstacles entered in one step end the play once.
     if (IsGameOver || !_deathMenuController) return;
     IsGameOver = true;
+    Assets::Scripts::Games::PlayEffect(_effects, game::art::Sound::Hit);
     if (canvasScore) canvasScore->SetActive(false);
     _deathMenuController->EndPlay();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace zv {
+class AudioSource;
 class GameObject;
 class SpriteRenderer;
 class Text;
@@ -32,6 +33,7 @@ public:
     zv::Ref<zv::SpriteRenderer> _flyerImage;  // shows the current brawler
     zv::Ref<Assets::Scripts::BrawlersSpritesInfo> _brawlers;
     zv::Ref<Assets::Scripts::Games::DeathMenuController> _deathMenuController;
+    zv::Ref<zv::AudioSource> _effects;
 
     // Set at game over; every moving part stops.
     bool IsGameOver = false;

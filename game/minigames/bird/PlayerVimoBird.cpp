@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/minigames/bird/GameManagerVimoBird.h"
+#include "game/minigames/frame/GameSounds.h"
 #include "game/minigames/frame/MiniGameControls.h"
 
 void PlayerVimoBird::OnEnable() {
@@ -16,8 +17,11 @@ void PlayerVimoBird::OnEnable() {
 void PlayerVimoBird::Update() {
     if (gameManagerVimoBird && gameManagerVimoBird->IsGameOver) return;
     // A key pressed while the game is paused does not kick the flyer once it runs again.
-    if (zv::Time::timeScale() > 0.0f && Assets::Scripts::Games::MiniGameControls::ActionPressed())
+    if (zv::Time::timeScale() > 0.0f && Assets::Scripts::Games::MiniGameControls::ActionPressed()) {
         direction = {0.0f, strength, 0.0f};
+        if (gameManagerVimoBird)
+            Assets::Scripts::Games::PlayEffect(gameManagerVimoBird->_effects, game::art::Sound::Flap);
+    }
     const float dt = zv::Time::deltaTime();
     direction.y += gravity * dt;
     transform()->SetPosition(transform()->position() + direction * dt);

@@ -3,9 +3,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/minigames/frame/GameSounds.h"
 
 void BallZorbPong::Awake() {
     rigidbody = GetComponent<zv::Rigidbody2D>();
+}
+
+void BallZorbPong::OnCollisionEnter2D(const zv::Collision2D&) {
+    Assets::Scripts::Games::PlayEffect(_effects, game::art::Sound::Bounce);
 }
 
 void BallZorbPong::ResetPosition() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/cases/BrawlersSpritesInfo.h"
 #include "game/minigames/frame/DeathMenuController.h"
+#include "game/minigames/frame/GameSounds.h"
 #include "game/minigames/pong/BallZorbPong.h"
 #include "game/minigames/pong/PaddleZorbPong.h"
 
@@ -66,11 +67,13 @@ void GameManagerZorbPong::StartRound() {
 
 // The ball is relaunched before the score changes, also on the point that ends a set.
 void GameManagerZorbPong::PlayerScores() {
+    Assets::Scripts::Games::PlayEffect(_effects, game::art::Sound::Point);
     StartRound();
     SetPlayerScore(playerScore + 1);
 }
 
 void GameManagerZorbPong::ComputerScores() {
+    Assets::Scripts::Games::PlayEffect(_effects, game::art::Sound::Hit);
     StartRound();
     SetComputerScore(computerScore + 1);
 }

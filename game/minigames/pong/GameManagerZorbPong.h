@@ -6,6 +6,7 @@
 #include <cstdint>
 
 namespace zv {
+class AudioSource;
 class GameObject;
 class SpriteRenderer;
 class Text;
@@ -36,6 +37,7 @@ public:
     zv::Ref<zv::SpriteRenderer> _ballImage;  // shows the current brawler
     zv::Ref<Assets::Scripts::BrawlersSpritesInfo> _brawlers;
     zv::Ref<Assets::Scripts::Games::DeathMenuController> _deathMenuController;
+    zv::Ref<zv::AudioSource> _effects;
 
     // This scene's play; reset only by loading the scene again.
     std::int32_t playerScore = 0;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/cases/BrawlersSpritesInfo.h"
 #include "game/minigames/frame/DeathMenuController.h"
+#include "game/minigames/frame/GameSounds.h"
 #include "game/minigames/frame/MiniGameControls.h"
 #include "game/minigames/runner/Car.h"
 #include "game/minigames/runner/Coin.h"
@@ -18,7 +19,9 @@
 
 #include <string>
 
+using Assets::Scripts::Games::PlayEffect;
 using Assets::Src::Scripts::Zorb_Run::RoadController;
+using game::art::Sound;
 
 void Player::Start() {
     if (!_deathMenuController) {
@@ -52,6 +55,7 @@ void Player::Jump() {
         doubleJump = true;
     }
     _rigidbody->AddForce({0.0f, kJumpImpulse * _rigidbody->mass()}, zv::ForceMode2D::Impulse);
+    PlayEffect(_effects, Sound::Jump);
 }
 
 void Player::RenewalScore() {
@@ -75,6 +79,7 @@ void Player::OnTriggerEnter2D(zv::Collider2D* other) {
     zv::GameObject* object = other->gameObject();
     if (object->GetComponent<Assets::Src::Scripts::Zorb_Run::Car>() != nullptr) {
         object->SetActive(false);
+        PlayEffect(_effects, Sound::Hit);
         GameOver();
         if (_roadController) _roadController->DestroyController();
         return;
@@ -86,6 +91,7 @@ void Player::OnTriggerEnter2D(zv::Collider2D* other) {
         return;
     }
     object->SetActive(false);
+    PlayEffect(_effects, gem ? Sound::GemSparkle : Sound::CoinPickup);
     if (_deathMenuController) {
         if (gem) _deathMenuController->AddGems(1);
         if (coin) _deathMenuController->AddCoins(1);

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace zv {
+class AudioSource;
 class GameObject;
 class Rigidbody2D;
 class Text;
@@ -36,6 +37,7 @@ public:
     zv::Ref<zv::SpriteRenderer> _image;  // shows the current brawler
     zv::Ref<Assets::Scripts::BrawlersSpritesInfo> _brawlers;
     zv::Ref<Assets::Scripts::Games::DeathMenuController> _deathMenuController;
+    zv::Ref<zv::AudioSource> _effects;
 
     bool isGround = true;
     bool doubleJump = false;
