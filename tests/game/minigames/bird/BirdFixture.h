@@ -11,6 +11,7 @@
 #include "game/minigames/bird/PlayerVimoBird.h"
 #include "game/minigames/bird/SpawnerVimoBird.h"
 #include "game/minigames/frame/DeathMenuController.h"
+#include "tests/support/ArcadeBots.h"
 #include "tests/support/PlayFixture.h"
 
 #include <algorithm>
@@ -39,44 +40,19 @@ protected:
     }
 
     float FlyerY() const { return flyer->transform()->position().y; }
-    // The pair the flyer has not got past yet, nearest first; nullptr when none is on its way.
-    PipesVimoBird* NextPair() const {
-        PipesVimoBird* next = nullptr;
-        for (const auto& pair : spawner->Pooler().PoolList()) {
-            if (!pair->gameObject()->activeSelf()) continue;
-            const float x = pair->transform()->position().x;
-            if (x + kPassed < flyer->transform()->position().x) continue;
-            if (next == nullptr || x < next->transform()->position().x) next = pair.Get();
-        }
-        return next;
-    }
+    PipesVimoBird* NextPair() const { return game::test::NextPair(*spawner, *flyer); }
     int ActivePairs() const {
         const auto& pool = spawner->Pooler().PoolList();
-        return static_cast<int>(std::count_if(pool.begin(), pool.end(), [](const auto& pair) {
-            return pair->gameObject()->activeSelf();
-        }));
+        return static_cast<int>(std::count_if(
+            pool.begin(), pool.end(), [](const auto& pair) { return pair->gameObject()->activeSelf(); }));
     }
-
-    // A player who flaps with Space whenever the flyer sinks below the centre of the next gap
-    // (the middle of the screen when no pair is coming), for `seconds` or until the play is over.
+    // A player who flaps with Space whenever the flyer sinks below the centre of the next gap,
+    // for `seconds` or until the play is over.
     void PlayByBot(double seconds) {
-        bool held = false;
-        const int frames = static_cast<int>(seconds / engine().Config().frameTime);
-        for (int i = 0; i < frames && !manager->IsGameOver; ++i) {
-            if (held) {
-                zv::Input::Get().FeedKeyUp(zv::KeyCode::Space);
-                held = false;
-            } else if (WantsToFlap()) {
-                zv::Input::Get().FeedKeyDown(zv::KeyCode::Space);
-                held = true;
-            }
-            Frames(1);
-        }
-    }
-    bool WantsToFlap() const {
-        const PipesVimoBird* next = NextPair();
-        const float target = next != nullptr ? next->transform()->position().y : 0.0f;
-        return FlyerY() < target - 0.5f && flyer->direction.y < 1.5f;
+        game::test::TapKeyWhen(
+            engine(), zv::KeyCode::Space, static_cast<int>(seconds / engine().Config().frameTime),
+            [this] { return game::test::FlyerShouldFlap(*spawner, *flyer); },
+            [this] { return manager->IsGameOver; });
     }
 
     static long Sent(const std::string& name) {
@@ -84,8 +60,6 @@ protected:
         return std::count(sent.begin(), sent.end(), name);
     }
 
-    // How far right of a pair's centre the flyer is once past it.
-    static constexpr float kPassed = 1.3f;
     GameManagerVimoBird* manager = nullptr;
     DeathMenuController* menu = nullptr;
     SpawnerVimoBird* spawner = nullptr;

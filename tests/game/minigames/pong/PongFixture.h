@@ -12,6 +12,7 @@
 #include "game/minigames/pong/BallZorbPong.h"
 #include "game/minigames/pong/GameManagerZorbPong.h"
 #include "game/minigames/pong/PaddleZorbPong.h"
+#include "tests/support/ArcadeBots.h"
 #include "tests/support/PlayFixture.h"
 
 #include <algorithm>
@@ -37,24 +38,12 @@ protected:
     bool PlayOver() const {
         return menu->_deathMenuReward->activeInHierarchy() || menu->_deathMenuDefault->activeInHierarchy();
     }
-    static zv::Vector2 OnScreen(zv::Vector2 world) {
-        const zv::Vector3 p = zv::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.0f});
-        return {p.x, p.y};
-    }
     // A finger put on the player's paddle that follows the ball's height, for `seconds` or until
     // the play is over; then it lifts.
     void TrackTheBall(double seconds) {
-        zv::Input& input = zv::Input::Get();
-        const float x = OnScreen(player->position()).x;
-        input.FeedPointer(0, zv::PointerPhase::Down, OnScreen(player->position()));
-        Frames(1);
-        const int frames = static_cast<int>(seconds / engine().Config().frameTime);
-        for (int i = 0; i < frames && !PlayOver(); ++i) {
-            input.FeedPointer(0, zv::PointerPhase::Move, {x, OnScreen(ball->position()).y});
-            Frames(1);
-        }
-        input.FeedPointer(0, zv::PointerPhase::Up, {x, OnScreen(ball->position()).y});
-        Frames(1);
+        game::test::TrackWithFinger(engine(), *player, *ball,
+                                    static_cast<int>(seconds / engine().Config().frameTime),
+                                    [this] { return PlayOver(); });
     }
     // Frames until the play ends, at most `seconds`.
     void Idle(double seconds) {

@@ -14,9 +14,11 @@
 #include "game/minigames/runner/Player.h"
 #include "game/minigames/runner/Road.h"
 #include "game/minigames/runner/RoadController.h"
+#include "tests/support/ArcadeBots.h"
 #include "tests/support/PlayFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,36 +50,14 @@ protected:
                   [](T* a, T* b) { return a->transform()->position().x < b->transform()->position().x; });
         return active;
     }
-    // The nearest car whose far end the character has not passed yet, nullptr when none.
-    Run::Car* NextCar() const {
-        for (Run::Car* car : Active(controller->CarPooler()))
-            if (car->transform()->position().x + 1.3f > PlayerX()) return car;
-        return nullptr;
-    }
-
     // A player who presses Space once when the next car is 3.5 units ahead (and never jumps
     // twice), for `seconds` or until the play is over; `each` runs after every frame.
-    template <typename Each>
-    void PlayByBot(double seconds, Each&& each) {
-        bool held = false;
-        const int frames = static_cast<int>(seconds / engine().Config().frameTime);
-        for (int i = 0; i < frames && !player->IsGameOver(); ++i) {
-            if (held) {
-                zv::Input::Get().FeedKeyUp(zv::KeyCode::Space);
-                held = false;
-            } else if (const Run::Car* car = NextCar(); car != nullptr && player->isGround) {
-                const float ahead = car->transform()->position().x - PlayerX();
-                if (ahead > 0.0f && ahead < kJumpDistance) {
-                    zv::Input::Get().FeedKeyDown(zv::KeyCode::Space);
-                    held = true;
-                }
-            }
-            Frames(1);
-            each();
-        }
-    }
-    void PlayByBot(double seconds) {
-        PlayByBot(seconds, [] {});
+    void PlayByBot(
+        double seconds, const std::function<void()>& each = [] {}) {
+        game::test::TapKeyWhen(
+            engine(), zv::KeyCode::Space, static_cast<int>(seconds / engine().Config().frameTime),
+            [this] { return game::test::RunnerShouldJump(*controller, *player); },
+            [this] { return player->IsGameOver(); }, each);
     }
 
     static long Sent(const std::string& name) {
@@ -85,7 +65,6 @@ protected:
         return std::count(sent.begin(), sent.end(), name);
     }
 
-    static constexpr float kJumpDistance = 3.5f;
     Player* player = nullptr;
     Run::RoadController* controller = nullptr;
     DeathMenuController* menu = nullptr;
