@@ -34,12 +34,7 @@ void GameManagerVimoBird::Init() {
     if (_flyerImage && _brawlers) _flyerImage->SetSprite(_brawlers->GetBrawlersSprite());
 
     // The best is brought up to the last play's score only here, when the game is entered again.
-    const int last = zv::Prefs::GetInt(kScoreKey);
-    int best = zv::Prefs::GetInt(kBestScoreKey);
-    if (best < last) {
-        best = last;
-        zv::Prefs::SetInt(kBestScoreKey, best);
-    }
+    const std::int32_t best = _deathMenuController->BringBestUpToLastScore();
     if (scoreTextMenu) scoreTextMenu->SetText("СЧЕТ: 0");
     _deathMenuController->Gems = 0;
     _deathMenuController->Coins = 0;
@@ -84,9 +79,7 @@ void GameManagerVimoBird::IncreaseScore() {
 }
 
 void GameManagerVimoBird::ShowCurrency() {
-    if (!_deathMenuController) return;
-    if (gemsTextMenu) gemsTextMenu->SetText(std::to_string(_deathMenuController->Gems));
-    if (coinsTextMenu) coinsTextMenu->SetText(std::to_string(_deathMenuController->Coins));
+    if (_deathMenuController) _deathMenuController->ShowPending(gemsTextMenu, coinsTextMenu);
 }
 
 void GameManagerVimoBird::GameOver() {

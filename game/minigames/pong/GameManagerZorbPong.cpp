@@ -35,12 +35,7 @@ void GameManagerZorbPong::Start() {
 // The frame has applied the first-play rule already (help and stopped time, or the play at once).
 void GameManagerZorbPong::Init() {
     if (_ballImage && _brawlers) _ballImage->SetSprite(_brawlers->GetBrawlersSprite());
-    const int last = zv::Prefs::GetInt(kScoreKey);
-    int best = zv::Prefs::GetInt(kBestScoreKey);
-    if (best < last) {
-        best = last;
-        zv::Prefs::SetInt(kBestScoreKey, best);
-    }
+    const std::int32_t best = _deathMenuController->BringBestUpToLastScore();
     _deathMenuController->Gems = 0;
     _deathMenuController->Coins = 0;
     zv::Prefs::SetInt(kScoreKey, 0);
@@ -108,9 +103,7 @@ void GameManagerZorbPong::GameOver(bool isLose) {
 }
 
 void GameManagerZorbPong::ShowCurrency() {
-    if (!_deathMenuController) return;
-    if (gemsTextMenu) gemsTextMenu->SetText(std::to_string(_deathMenuController->Gems));
-    if (coinsTextMenu) coinsTextMenu->SetText(std::to_string(_deathMenuController->Coins));
+    if (_deathMenuController) _deathMenuController->ShowPending(gemsTextMenu, coinsTextMenu);
 }
 
 void GameManagerZorbPong::OnDestroy() {

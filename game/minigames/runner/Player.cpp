@@ -108,9 +108,7 @@ void Player::GameOver() {
 }
 
 void Player::ShowCurrency() {
-    if (!_deathMenuController) return;
-    if (gemsTextMenu) gemsTextMenu->SetText(std::to_string(_deathMenuController->Gems));
-    if (coinsTextMenu) coinsTextMenu->SetText(std::to_string(_deathMenuController->Coins));
+    if (_deathMenuController) _deathMenuController->ShowPending(gemsTextMenu, coinsTextMenu);
 }
 
 void Player::OnDestroy() {
