@@ -21,7 +21,9 @@
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/scenes/MiniGameFrameBuilder.h"
 #include "game/scenes/MiniGameHud.h"
+#include "game/scenes/MiniGameLinks.h"
 #include "game/scenes/MiniGameScenes.h"
+#include "game/scenes/MiniGameWorld.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
 namespace game {
@@ -44,13 +46,6 @@ constexpr float kSpawnRate = 1.4f;
 // Draw order, back to front.
 enum Order { kCloudsOrder = -20, kHillsOrder = -10, kPipesOrder = 0, kGroundOrder = 5, kFlyerOrder = 10 };
 
-zv::SpriteRenderer* Sprite(zv::GameObject* object, std::shared_ptr<zv::Sprite> sprite, int order) {
-    auto* renderer = object->AddComponent<zv::SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
 // A trigger area of `size` at `centre` with a tag, on the static world.
 void Area(zv::Transform* parent, const char* name, const char* tag, zv::Vector2 centre, zv::Vector2 size) {
     zv::GameObject* area = zv::GameObject::Create(name, parent);
@@ -71,14 +66,10 @@ zv::Transform* Pipe(zv::Transform* pair, const char* name, float side) {
     auto* box = pipe->AddComponent<zv::BoxCollider2D>();
     box->SetSize({kPipeWidth, kPipeLength});
     box->SetIsTrigger(true);
-    zv::SpriteRenderer* body = Sprite(pipe, art.PipeBody(), kPipesOrder);
-    body->SetDrawMode(zv::SpriteDrawMode::Sliced);
-    body->SetSize({kPipeWidth + 0.1f, kPipeLength});
-    zv::GameObject* lip = zv::GameObject::Create("Lip", pipe->transform());
-    lip->transform()->SetLocalPosition({0.0f, -side * (kPipeLength / 2 - 0.35f), 0.0f});
-    zv::SpriteRenderer* cap = Sprite(lip, art.PipeCap(), kPipesOrder + 1);
-    cap->SetDrawMode(zv::SpriteDrawMode::Sliced);
-    cap->SetSize({kPipeWidth + 0.35f, 0.75f});
+    playfield::SlicedPicture(pipe, art.PipeBody(), kPipesOrder, {kPipeWidth + 0.1f, kPipeLength});
+    zv::GameObject* lip =
+        playfield::Child(pipe->transform(), "Lip", {0.0f, -side * (kPipeLength / 2 - 0.35f)});
+    playfield::SlicedPicture(lip, art.PipeCap(), kPipesOrder + 1, {kPipeWidth + 0.35f, 0.75f});
     return pipe->transform();
 }
 
@@ -96,34 +87,29 @@ PipesVimoBird* MakePair(zv::Transform* parent) {
     return pair;
 }
 
-// A strip of scenery `size` units large, one copy of its picture high, that scrolls at `speed`
-// units a second.
+// A strip of scenery that scrolls at `speed` units a second.
 void Parallax(zv::Transform* world, GameManagerVimoBird* manager, const char* name,
               std::shared_ptr<zv::Sprite> sprite, zv::Vector2 centre, zv::Vector2 size, float speed,
               int order) {
-    zv::GameObject* layer = zv::GameObject::Create(name, world);
-    layer->transform()->SetLocalPosition({centre.x, centre.y, 0.0f});
-    const float scale = size.y * sprite->pixelsPerUnit / static_cast<float>(sprite->height);
-    layer->transform()->SetLocalScale({scale, scale, 1.0f});
-    const float copyWidth = static_cast<float>(sprite->width) / sprite->pixelsPerUnit * scale;
-    zv::SpriteRenderer* surface = Sprite(layer, std::move(sprite), order);
-    surface->SetDrawMode(zv::SpriteDrawMode::Tiled);
-    surface->SetSize(size / scale);
-    auto* parallax = layer->AddComponent<ParallaxVimoBird>();
+    zv::SpriteRenderer* strip = playfield::TiledStrip(world, name, sprite, centre, size, order);
+    auto* parallax = strip->gameObject()->AddComponent<ParallaxVimoBird>();
     parallax->_gameManagerVimoBird = manager;
+    // Copies a second: a copy is as wide as its picture at the strip's scale.
+    const float copyWidth =
+        static_cast<float>(sprite->width) / sprite->pixelsPerUnit * strip->transform()->localScale().x;
     parallax->animationSpeed = speed / copyWidth;
 }
 
 // A wing at the flyer's side, its joint at `x` from the flyer's centre; the right one is the left
 // one mirrored about its joint.
 zv::SpriteRenderer* Wing(zv::Transform* flyer, const char* name, float x, bool right) {
-    zv::GameObject* wing = zv::GameObject::Create(name, flyer);
     const std::shared_ptr<zv::Sprite> look = art::ArtKit::Shared().BirdWing(false);
     const float width = static_cast<float>(look->width) / look->pixelsPerUnit * kWingScale;
     // Mirrored, the picture stays where its pivot put it: the joint moves to the other end.
-    wing->transform()->SetLocalPosition({right ? x + width * (2 * look->pivot.x - 1) : x, 0.15f, 0.0f});
+    zv::GameObject* wing =
+        playfield::Child(flyer, name, {right ? x + width * (2 * look->pivot.x - 1) : x, 0.15f}, kWingScale);
     wing->transform()->SetLocalScale({right ? -kWingScale : kWingScale, kWingScale, 1.0f});
-    return Sprite(wing, look, kFlyerOrder - 1);
+    return playfield::Picture(wing, look, kFlyerOrder - 1);
 }
 
 PlayerVimoBird* MakeFlyer(zv::Transform* world, GameManagerVimoBird* manager) {
@@ -140,9 +126,8 @@ PlayerVimoBird* MakeFlyer(zv::Transform* world, GameManagerVimoBird* manager) {
     player->gameManagerVimoBird = manager;
     player->SetEnabled(false);  // until the play begins
 
-    zv::GameObject* picture = zv::GameObject::Create("Picture", object->transform());
-    picture->transform()->SetLocalScale({kFlyerScale, kFlyerScale, 1.0f});
-    manager->_flyerImage = Sprite(picture, nullptr, kFlyerOrder);
+    manager->_flyerImage = playfield::Picture(
+        playfield::Child(object->transform(), "Picture", {}, kFlyerScale), nullptr, kFlyerOrder);
     auto* wings = object->AddComponent<FlyerWings>();
     wings->_player = player;
     wings->_wings = {Wing(object->transform(), "LeftWing", -0.3f, false),
@@ -181,11 +166,7 @@ void BuildVimoBirdScene() {
     scene.camera->SetOrthographicSize(kCameraSize);
 
     auto* manager = zv::GameObject::Create("GameManagerVimoBird")->AddComponent<GameManagerVimoBird>();
-    manager->_deathMenuController = scene.menu;
-    manager->_brawlers = scene.brawlers;
-    manager->_effects = scene.effects;
-    manager->menuInfo = scene.menu->_infoPanel;
-    manager->canvasScore = scene.menu->_miniGameCanvasScore;
+    LinkToFrame(*manager, scene);
     BuildWorld(scene, manager);
     BuildScoreLabels(scene, ZV_FIELD(*manager, scoreTextMenu), ZV_FIELD(*manager, bestScoreTextMenu));
     BuildCurrencyCounters(scene, ZV_FIELD(*manager, gemsTextMenu), ZV_FIELD(*manager, coinsTextMenu));

@@ -23,7 +23,9 @@
 #include "game/minigames/pong/ScoringZoneZorbPong.h"
 #include "game/scenes/MiniGameFrameBuilder.h"
 #include "game/scenes/MiniGameHud.h"
+#include "game/scenes/MiniGameLinks.h"
 #include "game/scenes/MiniGameScenes.h"
+#include "game/scenes/MiniGameWorld.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
 namespace game {
@@ -48,18 +50,6 @@ constexpr zv::Color kSurround = zv::Color::Hex(0x23894A);  // around the pitch
 
 enum Order { kPitchOrder = -10, kLinesOrder = -5, kBodiesOrder = 0, kBallOrder = 5 };
 
-zv::SpriteRenderer* Sprite(zv::GameObject* object, std::shared_ptr<zv::Sprite> sprite, int order,
-                           zv::Vector2 slicedSize = {}) {
-    auto* renderer = object->AddComponent<zv::SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetSortingOrder(order);
-    if (slicedSize.x > 0.0f) {
-        renderer->SetDrawMode(zv::SpriteDrawMode::Sliced);
-        renderer->SetSize(slicedSize);
-    }
-    return renderer;
-}
-
 zv::BoxCollider2D* Box(zv::GameObject* object, zv::Vector2 size) {
     auto* box = object->AddComponent<zv::BoxCollider2D>();
     box->SetSize(size);
@@ -73,7 +63,8 @@ void Wall(zv::Transform* world, const char* name, float side) {
     const zv::Vector2 size{2 * kFieldHalfWidth + 1.0f, kWallThickness};
     Box(wall, size);
     wall->AddComponent<BouncySurfaceZorbPong>();
-    Sprite(wall, art::ArtKit::Shared().WhiteBox(), kLinesOrder, size)->SetColor(Palette::Cream);
+    playfield::SlicedPicture(wall, art::ArtKit::Shared().WhiteBox(), kLinesOrder, size)
+        ->SetColor(Palette::Cream);
 }
 
 void Goal(zv::Transform* world, GameManagerZorbPong* manager, const char* name, float side) {
@@ -102,8 +93,8 @@ T* Paddle(zv::Transform* world, const char* name, float x, bool player) {
     Box(object, kPaddleSize);
     object->AddComponent<BouncySurfaceZorbPong>();
     // The picture's rounded bar is 28 of its 48 pixels wide and 172 of its 192 high.
-    Sprite(object, art::ArtKit::Shared().Paddle(player), kBodiesOrder,
-           {kPaddleSize.x * 48.0f / 28.0f, kPaddleSize.y * 192.0f / 172.0f});
+    playfield::SlicedPicture(object, art::ArtKit::Shared().Paddle(player), kBodiesOrder,
+                             {kPaddleSize.x * 48.0f / 28.0f, kPaddleSize.y * 192.0f / 172.0f});
     auto* paddle = object->AddComponent<T>();
     paddle->speed = kComputerTopSpeed * kPaddleMass * kPaddleDrag;
     return paddle;
@@ -121,23 +112,20 @@ BallZorbPong* Ball(zv::Transform* world, GameManagerZorbPong* manager) {
     circle->SetBounciness(1.0f);
     // The ball's picture is a disc 48 of its 64 pixels across.
     const float scale = 2 * kBallRadius / 0.48f;
-    zv::GameObject* disc = zv::GameObject::Create("Disc", object->transform());
-    disc->transform()->SetLocalScale({scale, scale, 1.0f});
-    Sprite(disc, art::ArtKit::Shared().PongBall(), kBallOrder);
-    zv::GameObject* picture = zv::GameObject::Create("Picture", object->transform());
-    picture->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
-    manager->_ballImage = Sprite(picture, nullptr, kBallOrder + 1);
+    playfield::Picture(playfield::Child(object->transform(), "Disc", {}, scale),
+                       art::ArtKit::Shared().PongBall(), kBallOrder);
+    manager->_ballImage = playfield::Picture(playfield::Child(object->transform(), "Picture", {}, 0.5f),
+                                             nullptr, kBallOrder + 1);
     return object->AddComponent<BallZorbPong>();
 }
 
 void BuildField(const MiniGameScene& scene, GameManagerZorbPong* manager) {
     zv::Transform* world = scene.world;
-    zv::GameObject* pitch = zv::GameObject::Create("Pitch", world);
-    Sprite(pitch, art::ArtKit::Shared().WhiteBox(), kPitchOrder,
-           {2 * kFieldHalfWidth + 1.0f, 2 * kFieldHalfHeight})
+    playfield::SlicedPicture(playfield::Child(world, "Pitch", {}), art::ArtKit::Shared().WhiteBox(),
+                             kPitchOrder, {2 * kFieldHalfWidth + 1.0f, 2 * kFieldHalfHeight})
         ->SetColor(Palette::Green);
-    zv::GameObject* line = zv::GameObject::Create("CentreLine", world);
-    zv::SpriteRenderer* dashes = Sprite(line, art::ArtKit::Shared().PongCentreLine(), kLinesOrder);
+    zv::SpriteRenderer* dashes = playfield::Picture(playfield::Child(world, "CentreLine", {}),
+                                                    art::ArtKit::Shared().PongCentreLine(), kLinesOrder);
     dashes->SetDrawMode(zv::SpriteDrawMode::Tiled);
     dashes->SetSize({0.16f, 2 * kFieldHalfHeight});
     Wall(world, "wall_top", 1.0f);
@@ -190,11 +178,7 @@ void BuildZorbPongScene() {
     scene.camera->SetOrthographicSize(kCameraSize);
 
     auto* manager = zv::GameObject::Create("GameManagerZorbPong")->AddComponent<GameManagerZorbPong>();
-    manager->_deathMenuController = scene.menu;
-    manager->_brawlers = scene.brawlers;
-    manager->_effects = scene.effects;
-    manager->menuInfo = scene.menu->_infoPanel;
-    manager->canvasScore = scene.menu->_miniGameCanvasScore;
+    LinkToFrame(*manager, scene);
     BuildField(scene, manager);
     BuildScores(scene, manager);
     BuildBestLabel(scene, ZV_FIELD(*manager, bestScoreTextMenu), widgets::kMargin);

@@ -26,7 +26,9 @@
 #include "game/minigames/runner/RunnerStride.h"
 #include "game/scenes/MiniGameFrameBuilder.h"
 #include "game/scenes/MiniGameHud.h"
+#include "game/scenes/MiniGameLinks.h"
 #include "game/scenes/MiniGameScenes.h"
+#include "game/scenes/MiniGameWorld.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
 namespace game {
@@ -53,20 +55,6 @@ constexpr float kSurfaceInPicture = 64.0f / 96.0f;
 
 enum Order { kSkyOrder = -20, kHillsOrder = -10, kRoadOrder = 0, kItemsOrder = 5, kPlayerOrder = 10 };
 
-zv::SpriteRenderer* Sprite(zv::GameObject* object, std::shared_ptr<zv::Sprite> sprite, int order) {
-    auto* renderer = object->AddComponent<zv::SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
-zv::GameObject* Child(zv::Transform* parent, const char* name, zv::Vector2 at, float scale = 1.0f) {
-    zv::GameObject* child = zv::GameObject::Create(name, parent);
-    child->transform()->SetLocalPosition({at.x, at.y, 0.0f});
-    child->transform()->SetLocalScale({scale, scale, 1.0f});
-    return child;
-}
-
 zv::BoxCollider2D* Box(zv::GameObject* object, zv::Vector2 size, zv::Vector2 offset, bool trigger) {
     auto* box = object->AddComponent<zv::BoxCollider2D>();
     box->SetSize(size);
@@ -81,39 +69,36 @@ zv::BoxCollider2D* Box(zv::GameObject* object, zv::Vector2 size, zv::Vector2 off
 // end that the border triggers watch.
 Run::Road* MakeRoad(zv::Transform* parent) {
     constexpr float kMiddle = kRoadLength / 2;
-    zv::GameObject* object = Child(parent, "Road", {kRoadPoolX, 0.0f});
+    zv::GameObject* object = playfield::Child(parent, "Road", {kRoadPoolX, 0.0f});
     Box(object, {kRoadLength, 2.0f}, {kMiddle, -1.0f}, false);
-    zv::GameObject* surface = Child(object->transform(), "Surface",
-                                    {kMiddle, kRoadHeight * (kSurfaceInPicture - 0.5f)}, kRoadScale);
-    zv::SpriteRenderer* picture = Sprite(surface, ArtKit::Shared().Road(), kRoadOrder);
-    picture->SetDrawMode(zv::SpriteDrawMode::Tiled);
-    picture->SetSize({kRoadLength / kRoadScale, 0.96f});
+    playfield::TiledStrip(object->transform(), "Surface", ArtKit::Shared().Road(),
+                          {kMiddle, kRoadHeight * (kSurfaceInPicture - 0.5f)}, {kRoadLength, kRoadHeight},
+                          kRoadOrder);
     // The earth under it, three copies of its picture a piece, down past the screen's bottom.
-    const std::shared_ptr<zv::Sprite> earth = ArtKit::Shared().RunnerEarth();
-    constexpr float kEarthScale = kRoadLength / 3 / 2.56f;
+    constexpr float kEarthHeight = 1.92f * kRoadLength / 3 / 2.56f;
     const float earthTop = -kRoadHeight * (1.0f - kSurfaceInPicture) + 0.05f;
-    zv::GameObject* below =
-        Child(object->transform(), "Earth", {kMiddle, earthTop - 0.96f * kEarthScale}, kEarthScale);
-    zv::SpriteRenderer* soil = Sprite(below, earth, kRoadOrder - 1);
-    soil->SetDrawMode(zv::SpriteDrawMode::Tiled);
-    soil->SetSize({kRoadLength / kEarthScale, 1.92f});
+    playfield::TiledStrip(object->transform(), "Earth", ArtKit::Shared().RunnerEarth(),
+                          {kMiddle, earthTop - kEarthHeight / 2}, {kRoadLength, kEarthHeight},
+                          kRoadOrder - 1);
     auto* road = object->AddComponent<Run::Road>();
-    road->LeftBorder = Child(object->transform(), "LeftBorder", {0.0f, 0.0f})->transform();
-    road->RightBorder = Child(object->transform(), "RightBorder", {kRoadLength, 0.0f})->transform();
-    zv::GameObject* marker = Child(object->transform(), "RoadCollider", {kRoadLength - 0.25f, -1.2f});
+    road->LeftBorder = playfield::Child(object->transform(), "LeftBorder", {0.0f, 0.0f})->transform();
+    road->RightBorder =
+        playfield::Child(object->transform(), "RightBorder", {kRoadLength, 0.0f})->transform();
+    zv::GameObject* marker =
+        playfield::Child(object->transform(), "RoadCollider", {kRoadLength - 0.25f, -1.2f});
     Box(marker, {0.5f, 0.5f}, {}, true);
     marker->AddComponent<Run::RoadCollider>()->_road = road;
     return road;
 }
 
 Run::Car* MakeCar(zv::Transform* parent) {
-    zv::GameObject* object = Child(parent, "Car", {});
+    zv::GameObject* object = playfield::Child(parent, "Car", {});
     // The picture is 144 pixels high, its wheels' bottom 64 below its centre: 1.1 units high,
     // standing on the road from the spawn point's height.
     constexpr float kScale = 1.1f / 1.44f;
-    zv::GameObject* body = Child(object->transform(), "Body", {0.0f, 0.0f}, kScale);
+    zv::GameObject* body = playfield::Child(object->transform(), "Body", {0.0f, 0.0f}, kScale);
     auto* car = object->AddComponent<Run::Car>();
-    car->_spriteRenderer = Sprite(body, nullptr, kItemsOrder);
+    car->_spriteRenderer = playfield::Picture(body, nullptr, kItemsOrder);
     for (int color = 0; color < art::RunnerArt::kCarColors; ++color)
         car->_carSprites.push_back(ArtKit::Shared().Car(color));
     Box(object, {1.7f, 0.85f}, {0.0f, -0.05f}, true);
@@ -122,8 +107,9 @@ Run::Car* MakeCar(zv::Transform* parent) {
 
 template <typename T>
 T* MakePickup(zv::Transform* parent, const char* name, std::shared_ptr<zv::Sprite> look) {
-    zv::GameObject* object = Child(parent, name, {});
-    Sprite(Child(object->transform(), "Picture", {0.0f, kPickupHeight}, 0.6f), std::move(look), kItemsOrder);
+    zv::GameObject* object = playfield::Child(parent, name, {});
+    playfield::Picture(playfield::Child(object->transform(), "Picture", {0.0f, kPickupHeight}, 0.6f),
+                       std::move(look), kItemsOrder);
     auto* circle = object->AddComponent<zv::CircleCollider2D>();
     circle->SetRadius(0.35f);
     circle->SetOffset({0.0f, kPickupHeight});
@@ -135,7 +121,7 @@ T* MakePickup(zv::Transform* parent, const char* name, std::shared_ptr<zv::Sprit
 // colliders, which have none.
 void Border(zv::Transform* world, Run::RoadController* controller, const char* name, float x,
             Run::BorderType type) {
-    zv::GameObject* object = Child(world, name, {x, kSurfaceY});
+    zv::GameObject* object = playfield::Child(world, name, {x, kSurfaceY});
     auto* body = object->AddComponent<zv::Rigidbody2D>();
     body->SetGravityScale(0.0f);
     body->SetFreezeRotation(true);
@@ -147,7 +133,7 @@ void Border(zv::Transform* world, Run::RoadController* controller, const char* n
 }
 
 Player* MakePlayer(zv::Transform* world, const MiniGameScene& scene) {
-    zv::GameObject* object = Child(world, "Player", {kPlayerX, kSurfaceY});
+    zv::GameObject* object = playfield::Child(world, "Player", {kPlayerX, kSurfaceY});
     auto* body = object->AddComponent<zv::Rigidbody2D>();
     body->SetFreezeRotation(true);
     body->SetSleepingAllowed(false);
@@ -160,33 +146,17 @@ Player* MakePlayer(zv::Transform* world, const MiniGameScene& scene) {
     auto* player = object->AddComponent<Player>();
     player->_rigidbody = body;
     // The figure's feet are 107 of its pixels below its centre.
-    player->_image =
-        Sprite(Child(object->transform(), "Picture", {0.0f, 0.8f}, 0.75f), nullptr, kPlayerOrder);
-    player->_brawlers = scene.brawlers;
-    player->_deathMenuController = scene.menu;
-    player->_effects = scene.effects;
-    player->menuInfo = scene.menu->_infoPanel;
-    player->canvasScore = scene.menu->_miniGameCanvasScore;
+    player->_image = playfield::Picture(playfield::Child(object->transform(), "Picture", {0.0f, 0.8f}, 0.75f),
+                                        nullptr, kPlayerOrder);
+    LinkToFrame(*player, scene);
     return player;
 }
 
 void BuildScenery(zv::Transform* world) {
     ArtKit& art = ArtKit::Shared();
-    const struct {
-        const char* name;
-        std::shared_ptr<zv::Sprite> sprite;
-        zv::Vector2 at;
-        float scale;
-        int order;
-    } layers[] = {{"Clouds", art.BirdClouds(), {0.5f, 3.5f}, 1.9f, kSkyOrder},
-                  {"Hills", art.BirdHills(), {0.0f, kSurfaceY + 2.6f}, 1.9f, kHillsOrder}};
-    for (const auto& layer : layers) {
-        zv::SpriteRenderer* strip =
-            Sprite(Child(world, layer.name, layer.at, layer.scale), layer.sprite, layer.order);
-        strip->SetDrawMode(zv::SpriteDrawMode::Tiled);
-        strip->SetSize(
-            {10.0f / layer.scale, static_cast<float>(layer.sprite->height) / layer.sprite->pixelsPerUnit});
-    }
+    playfield::TiledStrip(world, "Clouds", art.BirdClouds(), {0.5f, 3.5f}, {10.0f, 1.92f * 1.9f}, kSkyOrder);
+    playfield::TiledStrip(world, "Hills", art.BirdHills(), {0.0f, kSurfaceY + 2.6f}, {10.0f, 1.6f * 1.9f},
+                          kHillsOrder);
 }
 
 Player* BuildWorld(const MiniGameScene& scene) {
@@ -194,7 +164,7 @@ Player* BuildWorld(const MiniGameScene& scene) {
     BuildScenery(world);
     Player* player = MakePlayer(world, scene);
 
-    zv::GameObject* object = Child(world, "RoadController", {});
+    zv::GameObject* object = playfield::Child(world, "RoadController", {});
     auto* controller = object->AddComponent<Run::RoadController>();
     controller->_road = MakeRoad;
     controller->_car = MakeCar;
@@ -207,7 +177,7 @@ Player* BuildWorld(const MiniGameScene& scene) {
     for (size_t i = 0; i < controller->_placeToSpawn.size(); ++i) {
         const std::string name = "_placeToSpawn[" + std::to_string(i) + "]";
         controller->_placeToSpawn[i] =
-            Child(world, name.c_str(), {kSpawnX[i], kSurfaceY + 0.5f})->transform();
+            playfield::Child(world, name.c_str(), {kSpawnX[i], kSurfaceY + 0.5f})->transform();
     }
     controller->_player = player;
     player->_roadController = controller;
