@@ -88,13 +88,15 @@ void BM_InitializeStart(benchmark::State& state) {
 }
 BENCHMARK(BM_InitializeStart)->Unit(benchmark::kMicrosecond);
 
+// One idle frame headless (no drawing), with the collection grid closed and open.
 void BM_IdleFrameUpdate(benchmark::State& state) {
     Menu menu;
     menu.Open();
+    if (state.range(0) != 0) menu.hub->OpenBrawlers();
     menu.engine.RunFrames(10);
     for (auto _ : state) menu.engine.Tick(1.0 / 60.0);
 }
-BENCHMARK(BM_IdleFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameUpdate)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameDrawSoftware(benchmark::State& state) {
     Menu menu(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -109,11 +111,14 @@ void BM_IdleFrameDrawSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameDrawSoftware)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// The collection grid on screen: 155 buttons, the visible portraits drawn.
-void BM_CollectionFrameDrawSoftware(benchmark::State& state) {
+// A panel on screen, opened by its operation: the collection grid (155 buttons, the visible
+// portraits drawn), the shop (its offers following the ticket balance every frame) and the pass
+// (twenty prizes, the ready ones glowing).
+template <void (AllScript::*Open)()>
+void BM_PanelFrameDrawSoftware(benchmark::State& state) {
     Menu menu;
     menu.Open();
-    menu.hub->OpenBrawlers();
+    (menu.hub->*Open)();
     menu.engine.RunFrames(200);  // every portrait in
     zv::RenderSystem& render = zv::RenderSystem::Get();
     render.DrawNow();
@@ -122,7 +127,15 @@ void BM_CollectionFrameDrawSoftware(benchmark::State& state) {
         benchmark::DoNotOptimize(render.DrawNow());
     }
 }
-BENCHMARK(BM_CollectionFrameDrawSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenBrawlers>)
+    ->Name("BM_CollectionFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenShop>)
+    ->Name("BM_ShopFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenZorbPass>)
+    ->Name("BM_PassFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

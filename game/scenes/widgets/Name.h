@@ -21,7 +21,8 @@ struct Named {
     const char* name;
     Member Class::*member;
 };
-// Spelt out for compilers without deduction for aggregates (clang before 17, used for fuzzing).
+// Spelt out for compilers without deduction for aggregates (clang before 17: the fuzz and the
+// browser builds).
 template <typename Class, typename Member>
 Named(const char*, Member Class::*) -> Named<Class, Member>;
 
@@ -51,7 +52,10 @@ public:
     template <typename Class, typename Member>
     Name(const Named<Class, Member>& named) : text_(named.name) {}  // NOLINT: a button after its operation
     template <typename T>
-    Name(const char* text, zv::Ref<T>& field) : text_(text) {
+    Name(const char* text, zv::Ref<T>& field) : Name(std::string(text), field) {}
+    // An element of an array field: Name(fmt::format("viewedAds[{}]", k), hub.viewedAds[k]).
+    template <typename T>
+    Name(std::string text, zv::Ref<T>& field) : text_(std::move(text)) {
         fill_ = [&field, name = text_](zv::GameObject& made) {
             if constexpr (std::is_same_v<T, zv::GameObject>) {
                 field = &made;
