@@ -3,52 +3,36 @@
 // headless run simulates them. Each game is played by the players of the tests (a kick below the
 // gap, a jump before the car, a finger on the ball), through the real input. Compare with
 // bench_minigame_frame's play frame (the frame alone) and bench_main_menu's idle frame.
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "bench/MiniGameBench.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/core/DataService.h"
-#include "game/core/GameServices.h"
 #include "game/minigames/bird/GameManagerVimoBird.h"
 #include "game/minigames/pong/BallZorbPong.h"
 #include "game/minigames/pong/GameManagerZorbPong.h"
 #include "game/minigames/pong/PaddleZorbPong.h"
-#include "game/scenes/GameScenes.h"
 #include "tests/support/ArcadeBots.h"
-#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
-#include <string>
 
 namespace {
 
-using Assets::Scripts::Services::DataService;
 namespace Run = Assets::Src::Scripts::Zorb_Run;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 180;  // three seconds in: pairs, cars and rallies under way
 constexpr int kTimedFrames = 600;
 
-// An engine as the game runs it headless, with a game's scene open and seen before.
-struct Game {
+// The game's scene open and seen before, on the mini-games' benchmark world.
+struct Game : bench::MiniGameWorld {
     explicit Game(const char* scene) {
-        engine.AddSystem<zv::Input>();
-        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{});
-        engine.AddSystem<zv::UISystem>();
-        engine.System<zv::AudioSystem>();
+        engine.System<zv::Input>();
         engine.System<zv::Physics2D>();
-        game::RegisterGameScenes(engine.Scenes());
-        game::EnsureServices();
-        const DataService* data = DataService::Instance();
-        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
         for (const char* key : {"infoMiniGame2", "infoMiniGame4", "infoMiniGame5"}) zv::Prefs::SetInt(key, 1);
         engine.Scenes().LoadNow(scene);
         engine.RunFrames(1);
@@ -57,9 +41,6 @@ struct Game {
     static T* Find(const char* object) {
         return zv::GameObject::Find(object)->GetComponent<T>();
     }
-
-    zv::test::TempDir folder;
-    zv::Engine engine{zv::EngineConfig{.frameTime = kFrame, .seed = 1, .dataDir = folder.path()}};
 };
 
 // Plays `frames` frames of the game's scene the way its test player does, `each()` after every one;
@@ -118,7 +99,7 @@ void PlayedFrames(benchmark::State& state, const char* scene, const Player& play
             return;
         }
         state.SetIterationTime(elapsed / kTimedFrames);
-        simulated += kTimedFrames * kFrame;
+        simulated += kTimedFrames * game.engine.Config().frameTime;
         wall += elapsed;
     }
     state.counters["x_realtime"] = wall > 0.0 ? simulated / wall : 0.0;
