@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
-#include "game/analytics/AnalyticsService.h"
 #include "game/minigames/bird/GameManagerVimoBird.h"
 #include "game/minigames/bird/PipesVimoBird.h"
 #include "game/minigames/bird/PlayerVimoBird.h"
@@ -15,7 +14,6 @@
 #include "tests/support/PlayFixture.h"
 
 #include <algorithm>
-#include <string>
 
 namespace bird_test {
 
@@ -53,11 +51,6 @@ protected:
             engine(), zv::KeyCode::Space, static_cast<int>(seconds / engine().Config().frameTime),
             [this] { return game::test::FlyerShouldFlap(*spawner, *flyer); },
             [this] { return manager->IsGameOver; });
-    }
-
-    static long Sent(const std::string& name) {
-        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin(), sent.end(), name);
     }
 
     GameManagerVimoBird* manager = nullptr;

@@ -7,16 +7,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
-#include "game/analytics/AnalyticsService.h"
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/pong/BallZorbPong.h"
 #include "game/minigames/pong/GameManagerZorbPong.h"
 #include "game/minigames/pong/PaddleZorbPong.h"
 #include "tests/support/ArcadeBots.h"
 #include "tests/support/PlayFixture.h"
-
-#include <algorithm>
-#include <string>
 
 namespace pong_test {
 
@@ -49,11 +45,6 @@ protected:
     void Idle(double seconds) {
         const int frames = static_cast<int>(seconds / engine().Config().frameTime);
         for (int i = 0; i < frames && !PlayOver(); ++i) Frames(1);
-    }
-
-    static long Sent(const std::string& name) {
-        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin(), sent.end(), name);
     }
     static bool Shown(const char* name) {
         const zv::GameObject* o = zv::GameObject::Find(name);

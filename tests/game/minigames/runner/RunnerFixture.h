@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
-#include "game/analytics/AnalyticsService.h"
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/runner/Car.h"
 #include "game/minigames/runner/Coin.h"
@@ -19,7 +18,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace runner_test {
@@ -58,11 +56,6 @@ protected:
             engine(), zv::KeyCode::Space, static_cast<int>(seconds / engine().Config().frameTime),
             [this] { return game::test::RunnerShouldJump(*controller, *player); },
             [this] { return player->IsGameOver(); }, each);
-    }
-
-    static long Sent(const std::string& name) {
-        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin(), sent.end(), name);
     }
 
     Player* player = nullptr;
