@@ -21,6 +21,11 @@ enum class Sound {
     Hit,
     StartupJingle,
     MenuTune,
+    MazePellet,
+    MazePowerPellet,
+    MazeGhostEaten,
+    MazeCaught,
+    MazeBoardRefilled,
 };
 
 // Every sound of the game, synthesised on first use and kept (the tunes take a few tens of

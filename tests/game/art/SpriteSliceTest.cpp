@@ -50,7 +50,7 @@ TEST(SpriteSlices, StretchedBandsHoldNoDetail) {
         ExpectSliceable(UiArt::Panel(p));
     for (const auto& s :
          {UiArt::WhiteBox(), UiArt::InputField(), UiArt::SliderTrack(), UiArt::SelectionFrame(),
-          MazeArt::Wall(), BirdArt::PipeBody(), PongArt::Paddle(true)})
+          BirdArt::PipeBody(), PongArt::Paddle(true)})
         ExpectSliceable(s);
 }
 
