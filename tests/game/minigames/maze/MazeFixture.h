@@ -35,13 +35,13 @@ protected:
     }
     // `rows` with the house's points and `ghosts` (JSON objects) as the asset gives them.
     void OpenBoard(const std::vector<std::string>& rows, Tile inside, Tile outside,
-                   const std::string& ghosts = "") {
+                   const std::string& ghosts = "", const std::string& blindZones = "") {
         std::string board;
         for (const std::string& row : rows) board += (board.empty() ? "\"" : ", \"") + row + "\"";
         const std::string json = fmt::format(
             R"({{"board": [{}], "player": {{"speed": 8}}, "home": {{"inside": [{}, {}], "outside": [{}, {}]}},
-                "ghosts": [{}]}})",
-            board, inside.c, inside.r, outside.c, outside.r, ghosts);
+                "ghosts": [{}], "blindZones": [{}]}})",
+            board, inside.c, inside.r, outside.c, outside.r, ghosts, blindZones);
         const auto parsed = MazeSettings::Parse(json, "test board");
         ASSERT_TRUE(parsed.has_value());
         settings = *parsed;
@@ -61,6 +61,14 @@ protected:
         zv::GameObject* o = zv::GameObject::Find(name);
         return o != nullptr ? o->GetComponent<Ghost>() : nullptr;
     }
+    // A ghost of the test board as the asset writes one.
+    static std::string GhostAt(const char* kind, Tile t, const char* direction, const char* target,
+                               const std::string& more = "") {
+        return fmt::format(
+            R"({{"kind": "{}", "tile": [{}, {}], "initialDirection": "{}", "target": "{}"{}}})", kind, t.c,
+            t.r, direction, target, more);
+    }
+    double Now() const { return zv::Time::time(); }
     // A key pressed and let go, as the keyboard would.
     void Press(zv::KeyCode key) { zv::test::Key(engine, key); }
     // Runs until `done` holds (true) or `seconds` have passed (false).
