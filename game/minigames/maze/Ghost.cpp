@@ -58,6 +58,28 @@ void Ghost::OnCollisionEnter2D(const zv::Collision2D& collision) {
         }
     } else if (collision.CompareTag(kTag)) {
         TurnBack();
+        if (Ghost* other = collision.gameObject()->GetComponent<Ghost>()) _touching.emplace_back(other);
+    }
+}
+
+void Ghost::OnCollisionExit2D(const zv::Collision2D& collision) {
+    const Ghost* other = collision.gameObject()->GetComponent<Ghost>();
+    std::erase_if(_touching, [other](const zv::Ref<Ghost>& g) { return !g || g.Get() == other; });
+}
+
+// Turned back when they met, two ghosts may be sent at each other again (a junction's choice)
+// while still touching; they would push and stand for good. So a ghost heading into one it
+// touches turns back again.
+void Ghost::FixedUpdate() {
+    if (!movement || _touching.empty()) return;
+    const zv::Vector2 at = transform()->position().xy();
+    for (const zv::Ref<Ghost>& other : _touching) {
+        if (!other) continue;
+        const zv::Vector2 towards = other->transform()->position().xy() - at;
+        if (zv::Vector2::Dot(movement->direction, towards) > 0.0f) {
+            TurnBack();
+            return;
+        }
     }
 }
 

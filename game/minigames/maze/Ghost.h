@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 
 #include <cstdint>
+#include <vector>
 
 class GhostBehavior;
 class GhostChase;
@@ -42,10 +43,13 @@ public:
     void SetPosition(zv::Vector3 position);
 
     void Awake() override;
+    void FixedUpdate() override;
     void OnCollisionEnter2D(const zv::Collision2D& collision) override;
+    void OnCollisionExit2D(const zv::Collision2D& collision) override;
 
 private:
     void TurnBack();
 
     zv::RoutineId _homeTimer = 0;
+    std::vector<zv::Ref<Ghost>> _touching;  // the ghosts this one is in contact with
 };

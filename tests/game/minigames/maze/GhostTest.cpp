@@ -136,7 +136,12 @@ TEST_F(Ghosts, TwoMeetingHeadOnBothTurnBack) {
     Ghost* purple = GhostNamed("Purple_Ghost");
     ASSERT_TRUE(RunUntil([&] { return blue->movement->direction == game::maze::kLeft; }, 1.0));
     EXPECT_EQ(purple->movement->direction, game::maze::kRight);
-    engine.RunSeconds(0.2);
+    // Sent at each other again while still touching (as a junction's choice may), they turn away
+    // once more instead of standing and pushing.
+    blue->movement->direction = game::maze::kRight;
+    purple->movement->direction = game::maze::kLeft;
+    engine.RunSeconds(0.3);
+    EXPECT_EQ(blue->movement->direction, game::maze::kLeft);
     EXPECT_LT(At(blue).x, At(purple).x - 1.0f);  // apart again
 }
 
