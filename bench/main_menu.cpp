@@ -15,55 +15,19 @@
 #include "game/menu/AllScript.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "bench/MenuBench.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 using Assets::Scripts::Services::DataService;
-
-// A data folder of its own, removed afterwards.
-struct TempFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("zv_bench_menu_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    TempFolder() { std::filesystem::create_directories(path); }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    static inline int counter = 0;
-};
-
-// An engine with the menu's services and a registered player; the menu itself is built by Open().
-struct Menu {
-    explicit Menu(int width = 540, int height = 960) {
-        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.width = width, .height = height});
-        engine.AddSystem<zv::UISystem>();
-        zv::GameObject::Create("GameCore")->AddComponent<GameCore>();
-        zv::GameObject::Create("AnalyticsService")
-            ->AddComponent<Assets::Scripts::Services::AnalyticsService>();
-        auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
-        data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
-        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
-        data->SetNickname("Вимо");
-        for (int slot = 0; slot < 40; slot += 3) data->SetBrawlersArray(slot, true);
-        data->SetCurrentBrawler(30);
-        data->AddGems(1250);
-        data->AddCoins(48730);
-    }
-    // The menu built and started: what loading the main scene costs on the main thread.
-    void Open() {
-        hub = game::BuildMainMenu();
-        engine.RunFrames(1);
-    }
-
-    TempFolder folder;
-    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path}};
-    AllScript* hub = nullptr;
-};
+using bench::Menu;
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -101,10 +65,10 @@ void SaveProfile(const std::filesystem::path& folder) {
 // From the load request until the menu shows the player: the services wake, the profile file is
 // read on a worker, the menu is built and filled.
 void BM_SampleSceneLoad(benchmark::State& state) {
-    const TempFolder folder;
-    SaveProfile(folder.path);
+    const zv::test::TempDir folder("bench-menu");
+    SaveProfile(folder.path());
     for (auto _ : state) {
-        zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path}};
+        zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path()}};
         engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{});
         engine.AddSystem<zv::UISystem>();
         game::RegisterGameScenes(engine.Scenes());
@@ -124,13 +88,15 @@ void BM_InitializeStart(benchmark::State& state) {
 }
 BENCHMARK(BM_InitializeStart)->Unit(benchmark::kMicrosecond);
 
+// One idle frame headless (no drawing), with the collection grid closed and open.
 void BM_IdleFrameUpdate(benchmark::State& state) {
     Menu menu;
     menu.Open();
+    if (state.range(0) != 0) menu.hub->OpenBrawlers();
     menu.engine.RunFrames(10);
     for (auto _ : state) menu.engine.Tick(1.0 / 60.0);
 }
-BENCHMARK(BM_IdleFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameUpdate)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameDrawSoftware(benchmark::State& state) {
     Menu menu(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Mathf.h"
+
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL.h>
@@ -20,6 +22,11 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, Channel(c.a));
 }
 
+std::uint32_t Rgba(Color c) {
+    return static_cast<std::uint32_t>(Channel(c.r)) << 24 | static_cast<std::uint32_t>(Channel(c.g)) << 16 |
+           static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
+}
+
 int Flags(Flip f) {
     return (f.x ? SDL_FLIP_HORIZONTAL : 0) | (f.y ? SDL_FLIP_VERTICAL : 0);
 }
@@ -29,6 +36,8 @@ int Flags(Flip f) {
 Graphics::Graphics(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), texts_(renderer), shapes_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Graphics::BeginFrame(int outputWidth, int outputHeight) {
@@ -64,15 +73,89 @@ void Graphics::BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect d, con
     if (texture == nullptr || clipEmpty_ || tint.a <= 0.0f) return;
     const SDL_FRect dst{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
     if (dst.w <= 0.0f || dst.h <= 0.0f) return;
-    Tint(texture, tint);
     if (where.angle == 0.0f && !flip.x && !flip.y) {
+        if (software_) {
+            BlitSoftware(texture, src, d, tint);
+            return;
+        }
+        Tint(texture, tint);
         SDL_RenderCopyF(renderer_, texture, src, &dst);
         return;
     }
+    Tint(texture, tint);
     const Vector2 pivot = viewport_.ToOutput(where.pivot);
-    const SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-    SDL_RenderCopyExF(renderer_, texture, src, &dst, -static_cast<double>(where.angle), &center,
+    SDL_Rect whole{0, 0, 0, 0};
+    if (src == nullptr) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+        src = &whole;
+    }
+    SDL_Rect part = *src;
+    SDL_FRect out = dst;
+    if (!CropTurned(part, out, pivot, where.angle, flip)) return;
+    const SDL_FPoint center{pivot.x - out.x, pivot.y - out.y};
+    SDL_RenderCopyExF(renderer_, texture, &part, &out, -static_cast<double>(where.angle), &center,
                       static_cast<SDL_RendererFlip>(Flags(flip)));
+}
+
+void Graphics::BlitSoftware(SDL_Texture* texture, const SDL_Rect* src, OutRect d, Color tint) {
+    // Whole output pixels, as the software renderer places a copy.
+    const SDL_Rect dst{static_cast<int>(std::lround(d.x0)), static_cast<int>(std::lround(d.y0)),
+                       static_cast<int>(std::lround(d.x1)) - static_cast<int>(std::lround(d.x0)),
+                       static_cast<int>(std::lround(d.y1)) - static_cast<int>(std::lround(d.y0))};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const std::uint32_t rgba = Rgba(tint);
+    const bool opaque = textures_.IsOpaque(texture) && (rgba & 0xFF) == 255;
+    const bool scaled = src != nullptr && (src->w != dst.w || src->h != dst.h);
+    if ((scaled || rgba != 0xFFFFFFFFu) && src != nullptr && dst.w * dst.h >= kMinPreparedCopyPixels) {
+        if (SDL_Texture* prepared = textures_.Prepared(texture, *src, dst.w, dst.h, rgba)) {
+            texture = prepared;
+            src = nullptr;
+            tint = Color::White();
+        }
+    }
+    Tint(texture, tint);
+    // An opaque picture drawn untinted replaces what is under it: a plain copy, no blending.
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, src, &dst);
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+bool Graphics::CropTurned(SDL_Rect& src, SDL_FRect& dst, Vector2 pivot, float angle, Flip flip) const {
+    // The renderer turns the whole rectangle before clipping it (the software one in a surface as
+    // large as the turned rectangle), so a large turned picture is first cut down to the part
+    // that can reach the clip: the clip's corners turned back about the pivot bound it.
+    const OutRect& clip = clips_.back();
+    if (flip.x || flip.y || dst.w * dst.h <= (clip.x1 - clip.x0) * (clip.y1 - clip.y0)) return true;
+    const float a = angle * Mathf::Deg2Rad;
+    const float c = std::cos(a), s = std::sin(a);
+    float x0 = dst.x + dst.w, y0 = dst.y + dst.h, x1 = dst.x, y1 = dst.y;
+    for (const Vector2 q : {Vector2{clip.x0, clip.y0}, Vector2{clip.x1, clip.y0}, Vector2{clip.x0, clip.y1},
+                            Vector2{clip.x1, clip.y1}}) {
+        // Output y runs down, so the counter-clockwise turn of the picture reads clockwise here.
+        const Vector2 d = q - pivot;
+        const Vector2 p{pivot.x + c * d.x - s * d.y, pivot.y + s * d.x + c * d.y};
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
+    // Output to source pixels; whole ones, one more on each side, so the cut edge stays outside.
+    const auto sourceX = [&](float x) { return static_cast<float>(src.x) + (x - dst.x) * kx; };
+    const auto sourceY = [&](float y) { return static_cast<float>(src.y) + (y - dst.y) * ky; };
+    const int sx0 = std::max(src.x, static_cast<int>(std::floor(sourceX(std::max(x0, dst.x)))) - 1);
+    const int sy0 = std::max(src.y, static_cast<int>(std::floor(sourceY(std::max(y0, dst.y)))) - 1);
+    const int sx1 =
+        std::min(src.x + src.w, static_cast<int>(std::ceil(sourceX(std::min(x1, dst.x + dst.w)))) + 1);
+    const int sy1 =
+        std::min(src.y + src.h, static_cast<int>(std::ceil(sourceY(std::min(y1, dst.y + dst.h)))) + 1);
+    if (sx1 <= sx0 || sy1 <= sy0) return false;
+    const SDL_FRect cut{dst.x + static_cast<float>(sx0 - src.x) / kx,
+                        dst.y + static_cast<float>(sy0 - src.y) / ky, static_cast<float>(sx1 - sx0) / kx,
+                        static_cast<float>(sy1 - sy0) / ky};
+    src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    dst = cut;
+    return true;
 }
 
 void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* src, const Rect& piece, const Placement& where,
@@ -197,8 +280,11 @@ void Graphics::DrawText(const TextLayoutResult& layout, const Placement& where, 
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * viewport_.scale)));
     const bool snap = where.angle == 0.0f;
+    // The software renderer gets lines in their colour: a tinted blend there is far slower.
+    const std::uint32_t baked = software_ ? Rgba(color) : 0xFFFFFFFFu;
+    if (software_) color = Color::White();
     for (const TextLine& line : layout.lines) {
-        const TextCache::Line tex = texts_.Get(line.text, layout.bold, pixelSize);
+        const TextCache::Line tex = texts_.Get(line.text, layout.bold, pixelSize, baked);
         if (tex.texture == nullptr) continue;
         const Vector2 anchor = viewport_.ToOutput(
             {where.rect.xMin() + line.anchorX * scale.x, where.rect.yMax() - line.top * scale.y});

@@ -66,16 +66,14 @@ void RenderSystem::AddWorldDrawable(IWorldDrawable* item) {
 void RenderSystem::RemoveWorldDrawable(IWorldDrawable* item) {
     Erase(world_, item);
 }
-void RenderSystem::AddDebugSource(IDebugDrawSource* source) {
-    debugSources_.push_back(source);
-}
-void RenderSystem::RemoveDebugSource(IDebugDrawSource* source) {
-    Erase(debugSources_, source);
-}
 
 void RenderSystem::SetVSync(bool on) {
     settings_.vsync = on;
     if (window_) window_->SetVSync(on);
+}
+
+int RenderSystem::RefreshRate() const {
+    return window_ ? window_->RefreshRate() : 0;
 }
 
 Viewport RenderSystem::viewport() const {
@@ -98,9 +96,14 @@ Graphics* RenderSystem::EnsureGraphics() {
     return graphics_.get();
 }
 
+std::shared_ptr<void> RenderSystem::HoldFrames() {
+    ++*holds_;
+    return std::shared_ptr<void>(nullptr, [holds = holds_](void*) { --*holds; });
+}
+
 void RenderSystem::OnRender() {
     if (Application::isDevelopment() && Input::GetKeyDown(KeyCode::F3)) debugDrawing_ = !debugDrawing_;
-    if (!window_ || !graphics_) return;
+    if (!window_ || !graphics_ || framesHeld()) return;
     DrawFrame(*graphics_);
     window_->Present();
 }
@@ -137,8 +140,7 @@ void RenderSystem::DrawCamera(Graphics& g, const Camera& camera) {
 
 void RenderSystem::DrawDebug(Graphics& g) {
     std::vector<DebugShape> shapes;
-    for (IDebugDrawSource* source : debugSources_) source->CollectDebugShapes(shapes);
-    // Systems can be sources too (physics draws its colliders this way).
+    // The sources are the systems that draw outlines (the UI its rectangles, physics its colliders).
     for (IDebugDrawSource* source : Engine::Current().SystemsOf<IDebugDrawSource>()) source->CollectDebugShapes(shapes);
     const Camera* camera = Camera::main();
     for (DebugShape& shape : shapes) {

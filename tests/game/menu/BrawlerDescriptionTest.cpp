@@ -84,7 +84,7 @@ TEST_F(DescriptionTest, ANegativeIdOpensTheCustomBrawlerItNames) {
     EXPECT_TRUE(Shown("brawlersDescription"));
 
     // Chosen, it becomes the current brawler with its own picture on the main menu.
-    hub->choiceBrawler();
+    ASSERT_TRUE(Tap("choiceBrawler"));
     EXPECT_EQ(data->CurrentBrawler(), -3);
     EXPECT_EQ(hub->brawlerUIMainMenu->sprite(), custom->pictures[2]);
     EXPECT_EQ(TextOf(hub->_brawlerNameMainMenu), "Свой 2");
@@ -119,14 +119,14 @@ TEST_F(DescriptionTest, ChoosingTheOpenedBrawlerMakesItCurrentAndShowsItOnTheMai
         Registered(d);
         d.SetBrawlersArray(30, true);
     });
-    OpenFromGrid(30);
-    hub->choiceBrawler();
+    OpenFromGrid(30);  // far down the grid: a finger would scroll to it first
+    ASSERT_TRUE(Tap("choiceBrawler"));
     EXPECT_EQ(data->CurrentBrawler(), 30);
     EXPECT_EQ(hub->brawlerUIMainMenu->sprite(), hub->brawlerUI[30]);
     EXPECT_EQ(TextOf(hub->_brawlerNameMainMenu), hub->listBrawler[30]);
-    // The glow behind it takes the brawler's rarity (30 is legendary).
+    // The glow behind it takes the brawler's rarity (30 is monochromatic).
     EXPECT_EQ(hub->_brawlerGlowMainMenu->sprite(),
-              hub->_rarityGlows[static_cast<int>(Assets::Scripts::BrawlerRarityType::Legendary)]);
+              hub->_rarityGlows[static_cast<int>(Assets::Scripts::BrawlerRarityType::Monochromatic)]);
 }
 
 TEST_F(DescriptionTest, LookUpsAnswerByCatalogueIdAndRefuseOthers) {

@@ -3,9 +3,6 @@
 #include "game/core/PreferenceArrays.h"
 #include "tests/game/menu/MenuFixture.h"
 
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 namespace menu_test {
@@ -38,7 +35,9 @@ TEST_F(MenuTest, WithANicknameTheWholeMenuIsFilledFromTheProfile) {
     EXPECT_EQ(TextOf(menu.menuNickname), "Вимо");
     EXPECT_EQ(TextOf(menu.profileName), "Вимо");
     EXPECT_EQ(TextOf(menu._fightersCount), "из 155 бойцов");
-    EXPECT_EQ(TextOf(menu.textBrawlersCount), "1");
+    // The collection's refresh recounts the owned brawlers: 9, 12 and the repaired 50.
+    EXPECT_EQ(TextOf(menu.textBrawlersCount), "3");
+    EXPECT_EQ(data->TotalNumberOfFighters(), 3);
     EXPECT_EQ(TextOf(menu._brawlerNameMainMenu), "Амогус");
     EXPECT_EQ(menu.brawlerUIMainMenu->sprite(), menu.brawlerUI[9]);
     // The grid: one button per slot, usable exactly for the owned ones (50 from the claimed prize).
@@ -80,11 +79,12 @@ TEST_F(MenuTest, WithoutANicknameOnlyTheStepsBeforeTheNameAndThePassRepairRun) {
     EXPECT_FALSE(data->BrawlersArray()[50]);
 
     // Step 9 runs whatever the nickname: the prizes read before repair their brawlers.
+    // The repair refreshes the collection, whose statistics refresh writes the balances.
     menu.zorbPassPriseMassTake[19] = true;
     menu.InitializeStart();
     EXPECT_TRUE(data->BrawlersArray()[51]);
     EXPECT_TRUE(menu.brawlerMassSelect[51]->interactable());
-    EXPECT_EQ(TextOf(menu.gemsMainMenu), "0");
+    EXPECT_EQ(TextOf(menu.gemsMainMenu), "50");
 }
 
 TEST_F(MenuTest, OnlyTheExactTextFalseSilencesTheMusic) {
@@ -115,10 +115,11 @@ TEST_F(MenuTest, OnlyTheExactTextFalseSilencesTheMusic) {
 TEST_F(MenuTest, TheMusicSwitchPlaysOrStopsAndStoresItsState) {
     AllScript& menu = Open(Registered);
     ASSERT_TRUE(menu.musicFx->isPlaying());
-    menu.music->SetIsOn(false);
+    ASSERT_TRUE(Tap("OpenProfileMenu"));
+    ASSERT_TRUE(Tap("music"));
     EXPECT_FALSE(menu.musicFx->isPlaying());
     EXPECT_EQ(zv::Prefs::GetString(AllScript::kMusicKey), "False");
-    menu.music->SetIsOn(true);
+    ASSERT_TRUE(Tap("music"));
     EXPECT_TRUE(menu.musicFx->isPlaying());
     EXPECT_EQ(zv::Prefs::GetString(AllScript::kMusicKey), "True");
 }
@@ -136,29 +137,23 @@ TEST_F(MenuTest, TheNicknameTakesTheStoredColourAtFullIntensityAtMost) {
     }
 }
 
-// The main scene builds the menu on the frame its profile service starts reading the file: the
-// menu fills once the profile is in, not from the defaults.
-TEST(MenuStart, WaitsForAProfileStillBeingRead) {
-    core_test::TestWorld world;
+// The main scene builds the menu on the frame its profile service starts reading the file. Headless,
+// the read lands by rule: it finishes within the first frame and its result arrives on the second,
+// before the menu's wait looks again, so the menu fills from the profile on exactly that frame.
+TEST(MenuStart, FillsFromTheProfileOnTheFrameItsReadLands) {
+    game::test::TestWorld world;
     DataService* first = world.LoadedDataService(155);
     Registered(*first);
     world.PauseAndSettle();  // written to the file
     world.StartEngine();
-    // The workers stay busy until the menu has started, so the file cannot be read before.
-    std::atomic<bool> release = false;
-    for (unsigned i = 0; i < world.engine().Config().workerThreads; ++i)
-        world.engine().Tasks().Workers().Submit([&release] {
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
     world.AddGameCore();
     DataService* data = world.AddDataService(155);
     AllScript* menu = game::BuildMainMenu();
-    world.engine().RunFrames(3);
+    world.engine().RunFrames(1);
     ASSERT_FALSE(data->IsLoaded());
     EXPECT_EQ(menu->menuNickname->text(), "");
-    release = true;
-    ASSERT_TRUE(world.engine().RunUntil([data] { return data->IsLoaded(); }, 600));
     world.engine().RunFrames(1);
+    ASSERT_TRUE(data->IsLoaded());
     EXPECT_EQ(menu->menuNickname->text(), "Вимо");
     EXPECT_TRUE(menu->brawlerMassSelect[9]->interactable());
 }
