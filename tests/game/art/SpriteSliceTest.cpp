@@ -1,5 +1,4 @@
 #include "game/art/BirdArt.h"
-#include "game/art/MazeArt.h"
 #include "game/art/PongArt.h"
 #include "game/art/UiArt.h"
 
