@@ -5,6 +5,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
+#include "engine/tween/Tween.h"
 #include "game/art/ArtKit.h"
 #include "game/minigames/maze/ChaseTargetGhost.h"
 #include "game/minigames/maze/EnemyAnim.h"
@@ -39,8 +42,10 @@ using maze::Tile;
 constexpr float kNodeArea = 0.5f;      // side of a node's square area
 constexpr float kPelletRadius = 0.1f;  // eaten once the player's edge reaches it
 constexpr float kPowerRadius = 0.2f;
-constexpr float kPassageDepth = 0.5f;  // a tunnel end's area, outside the board's edge
-constexpr float kBodyPicture = 1.15f;  // the player's and ghosts' pictures, a little larger than their bodies
+constexpr float kPowerThrobSeconds = 0.4f;
+constexpr float kPassageDepth = 0.5f;   // a tunnel end's area, outside the board's edge
+constexpr float kGhostPicture = 1.15f;  // a little larger than the body
+constexpr float kPlayerPicture = 1.5f;  // the brawler stands in a margin of its picture
 enum Order { kWalls = 0, kPellets = 1, kGhosts = 3, kPlayer = 4 };
 
 zv::LayerMask Obstacles() {
@@ -148,7 +153,12 @@ zv::Transform* BuildPellets(const maze::MazeSettings& s, zv::Transform* world) {
         o->AddComponent<zv::CircleCollider2D>()->SetRadius(kPowerRadius);
         o->GetComponent<zv::CircleCollider2D>()->SetIsTrigger(true);
         o->AddComponent<PowerPellet>()->duration = s.frightenedSeconds;
-        Draw(o, "picture", art.MazePellet(true), 0.8f, kPellets);
+        zv::Transform* picture = Draw(o, "picture", art.MazePellet(true), 0.8f, kPellets)->transform();
+        // A slow throb tells the power pellets from the rest.
+        zv::Tween::Scale(picture, picture->localScale().x * 0.72f, kPowerThrobSeconds)
+            .SetEase(zv::Ease::InOutSine)
+            .SetLoops(-1, zv::LoopType::Yoyo)
+            .SetLink(picture->gameObject());
     }
     return pellets;
 }
@@ -197,7 +207,7 @@ ZorbManPlayer* BuildPlayer(const maze::MazeSettings& s, zv::Transform* world) {
     movement->_personType = Movement::PersonType::Player;
     player->collider = o->GetComponent<zv::CircleCollider2D>();
     player->movement = movement;
-    player->_image = Draw(o, "player", ArtKit::Shared().Figure(9), kBodyPicture, kPlayer);
+    player->_image = Draw(o, "player", ArtKit::Shared().Figure(9), kPlayerPicture, kPlayer);
     auto* ray = o->AddComponent<PlayerSelectingNodesRay>();
     ray->_layerMask = Obstacles();
     ray->_movement = movement;
@@ -235,7 +245,7 @@ const char* NameOf(Movement::PersonType kind) {
 void DressGhost(zv::GameObject* o, GhostColor color, GhostFrightened* frightened) {
     ArtKit& art = ArtKit::Shared();
     const auto look = [&](const char* name, std::shared_ptr<zv::Sprite> sprite) {
-        return Draw(o, name, std::move(sprite), kBodyPicture, kGhosts);
+        return Draw(o, name, std::move(sprite), kGhostPicture, kGhosts);
     };
     frightened->body = look("body", art.Ghost(color, false));
     frightened->eyes = look("eyes", art.GhostEyes(false));
