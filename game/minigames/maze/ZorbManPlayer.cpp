@@ -23,9 +23,13 @@ void ZorbManPlayer::DeathSequence() {
     if (_image) _image->SetEnabled(false);
 }
 
+// The way back is taken at once, wherever the player is: a corridor is always open behind him,
+// and a player who sees a ghost ahead must be able to flee. Other wishes wait for a node.
 void ZorbManPlayer::SetNextDirection(zv::Vector2 direction) {
     NextDirection = direction;
     if (_node) _isNodeTriggerEnter = true;  // a new wish is tried again on this node
+    if (!IsDead() && movement && !game::maze::IsNone(direction) && direction == -movement->direction)
+        movement->SetDirection(direction, false);
 }
 
 // On the node's centre (within the grid snap) the wish is tried once; a node without that exit

@@ -14,7 +14,8 @@ class Node;
 
 // The maze's player. A wish for a direction is kept and tried at every node the player reaches:
 // once the player stands on the node's centre (within the grid snap) it turns there when the node
-// has that exit. It faces the way it runs, and vanishes and stops when a ghost catches it.
+// has that exit; the way back is taken at once. It faces the way it runs, and vanishes and stops
+// when a ghost catches it.
 class ZorbManPlayer final : public zv::Component {
 public:
     // ---- scene data ----

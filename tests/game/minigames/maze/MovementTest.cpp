@@ -1,6 +1,5 @@
 // The player's movement on small boards: wishes turned at nodes, walls, tunnels, and two ghosts at
 // once.
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/minigames/maze/Directions.h"
 #include "game/minigames/maze/Node.h"
@@ -61,35 +60,23 @@ TEST_F(PlayerMovement, AWishNoNodeOffersRunsThePlayerIntoTheDeadEndWhereHeTurnsB
     EXPECT_EQ(player->movement->direction, kLeft);
 }
 
-// The trail keeps the nodes the player left and the way he left them; coming back to the node
-// left last undoes that step.
+// The trail keeps the nodes the player left and the way he left them; turning back at once and
+// coming to the node he left last undoes that step.
 TEST_F(PlayerMovement, TheTrailHoldsTheNodesLeftAndTheWayTheyWereLeft) {
     OpenLadder();
     ASSERT_TRUE(RunUntil([&] { return PlayerAt().x > W({3, 5}).x + 0.75f; }, 1.0));
-    Wish(kUp);
-    ASSERT_TRUE(RunUntil([&] { return Rests(); }, 3.0));  // up to (7, 1), which has no way up
-    Wish(kLeft);
-    ASSERT_TRUE(RunUntil([&] { return PlayerAt().x < W({7, 1}).x - 1.0f; }, 1.0));
+    Wish(kLeft);  // the way back, taken at once between two nodes
+    engine.RunFrames(2);
+    EXPECT_EQ(player->movement->direction, kLeft);
+    ASSERT_TRUE(RunUntil([&] { return Rests(); }, 2.0));  // back at (1, 5), which has no way left
+    EXPECT_LE(zv::Vector2::Distance(PlayerAt(), W({1, 5})), 0.125f);
     using Entry = Movement::TrailEntry;
-    const std::vector<Entry> expected{
-        {W({1, 5}), kRight}, {W({3, 5}), kRight}, {W({7, 5}), kUp}, {W({7, 1}), kLeft}};
     const auto& trail = player->movement->PlayerMovementList;
     ASSERT_TRUE(trail.has_value());
-    EXPECT_EQ(*trail, expected);
-
-    // Back in the area of (7, 1) (pushed there, say): leaving it is undone; leaving it once more
-    // is written again, with the way taken then.
-    zv::Collider2D* corner = nullptr;
-    for (zv::GameObject* o : {zv::GameObject::Find("nodes")})
-        for (const auto& child : o->Children())
-            if (game::maze::SameSpot(At(child->transform()), W({7, 1})))
-                corner = child->GetComponent<zv::Collider2D>();
-    ASSERT_NE(corner, nullptr);
-    player->movement->OnTriggerEnter2D(corner);
-    EXPECT_EQ(trail->size(), 3u);
-    player->movement->direction = kDown;
-    player->movement->OnTriggerExit2D(corner);
-    EXPECT_EQ(trail->back(), (Entry{W({7, 1}), kDown}));
+    EXPECT_EQ(*trail, (std::vector<Entry>{{W({1, 5}), kRight}, {W({3, 5}), kLeft}}));
+    Wish(kUp);
+    ASSERT_TRUE(RunUntil([&] { return PlayerAt().y > W({1, 4}).y; }, 1.0));
+    EXPECT_EQ(*trail, (std::vector<Entry>{{W({1, 5}), kRight}, {W({3, 5}), kLeft}, {W({1, 5}), kUp}}));
 }
 
 // A tunnel end sends the player out just beyond the other end's area, so he runs on and is never
