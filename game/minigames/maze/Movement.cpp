@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/minigames/maze/Directions.h"
 
+#include <optional>
+
 namespace {
 
 using zv::Physics2D;
@@ -45,8 +47,34 @@ zv::Vector2 Movement::Position() const {
 
 void Movement::FixedUpdate() {
     if (!rigidbody) return;
+    const zv::Vector2 at = rigidbody->position();
+    const bool wedged = _stepLength > 0.0f && zv::Vector2::Distance(at, _stepFrom) < 0.1f * _stepLength;
+    _stuckSteps = wedged ? _stuckSteps + 1 : 0;
+    if (_stuckSteps >= kStuckSteps && IsGhost()) Unstick();
     const zv::Vector2 travel = direction * (speed * speedMultiplier * zv::Time::fixedDeltaTime());
-    rigidbody->MovePosition(rigidbody->position() + travel);
+    _stepFrom = at;
+    _stepLength = travel.Magnitude();
+    rigidbody->MovePosition(at + travel);
+}
+
+bool Movement::IsGhost() const {
+    return _personType != PersonType::Default && _personType != PersonType::Player;
+}
+
+// A ghost pressed against a wall or another ghost, whose waiting turn is not free either (turned
+// back inside a corner's area, or two pushing in a corridor), takes a way that is free, not the
+// one it is stuck on and back only when there is no other; with none free it goes back anyway.
+// The player may stand at a wall (he waits to be told); a ghost standing there would stand for
+// good, as nothing else would move it.
+void Movement::Unstick() {
+    _stuckSteps = 0;
+    const zv::Vector2 back = -direction;
+    std::optional<zv::Vector2> way;
+    for (zv::Vector2 d : {game::maze::kUp, game::maze::kDown, game::maze::kLeft, game::maze::kRight}) {
+        if (d == direction || Occupied(d)) continue;
+        if (!way || *way == back) way = d;
+    }
+    SetDirection(way.value_or(back), true);
 }
 
 void Movement::Update() {

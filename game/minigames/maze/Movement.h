@@ -57,6 +57,8 @@ public:
 
     static constexpr zv::Vector2 kCastSize{0.75f, 0.75f};
     static constexpr float kCastDistance = 1.5f;
+    // A ghost that has gone less than a tenth of its way for this many steps is wedged.
+    static constexpr int kStuckSteps = 3;
 
     // Turns to `d` now when forced or free, else keeps it as the waiting turn. The yellow ghost
     // first takes the trail's way at the trail's next node once it has reached its target.
@@ -80,10 +82,16 @@ public:
 
 private:
     zv::Vector2 ReplayStep(zv::Vector2 d);
+    bool IsGhost() const;
+    void Unstick();
     void EnterNode(Node& node);
     void LeaveNode(Node& node);
     void RestartAggressiveTimer();
     void RaiseGhostReset();
 
     zv::RoutineId _aggressiveTimer = 0;
+    // Where the last step set off from, and how far it should have gone.
+    zv::Vector2 _stepFrom;
+    float _stepLength = 0.0f;
+    int _stuckSteps = 0;
 };

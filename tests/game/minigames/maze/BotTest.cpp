@@ -11,11 +11,11 @@ protected:
     // ghost stands still too long. Returns whether the play ended.
     bool Play(double seconds, const std::function<std::optional<zv::KeyCode>()>& steer) {
         StallWatch watch;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds / engine().Config().frameTime); ++frame) {
             if (Shown("_deathMenuReward")) return true;
             const auto key = steer();
             if (key) zv::Input::Get().FeedKeyDown(*key);
-            engine.RunFrames(1);
+            engine().RunFrames(1);
             if (key) zv::Input::Get().FeedKeyUp(*key);
             best = std::max(best, game->score);
             if (const Ghost* stuck = watch.Check(*game, Now())) {

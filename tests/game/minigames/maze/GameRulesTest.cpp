@@ -83,13 +83,13 @@ TEST_F(GameRules, GhostsEatenUnderPowerPelletsAreWorthMoreUntilTheLastPelletRuns
         game->GhostEaten(game->ghosts[0].Get());
         EXPECT_EQ(game->score - before, worth);
     }
-    engine.RunSeconds(5.0);
+    engine().RunSeconds(5.0);
     power[1]->Eat();  // the reset is put off: the multiplier goes on growing
-    engine.RunSeconds(4.0);
+    engine().RunSeconds(4.0);
     int before = game->score;
     game->GhostEaten(game->ghosts[0].Get());
     EXPECT_EQ(game->score - before, 40);
-    engine.RunSeconds(4.1);  // 8 s after the second pellet
+    engine().RunSeconds(4.1);  // 8 s after the second pellet
     before = game->score;
     game->GhostEaten(game->ghosts[0].Get());
     EXPECT_EQ(game->score - before, 10);
@@ -108,13 +108,13 @@ TEST_F(GameRules, TheLastPelletRefillsTheBoardAndNothingElseStartsAgain) {
 
 TEST_F(GameRules, ACaughtPlayerLosesALifeAndTheRoundStartsAgainThreeSecondsLater) {
     EatPellets(5);
-    engine.RunSeconds(1.0);
+    engine().RunSeconds(1.0);
     game->ZorbManEaten();
     EXPECT_TRUE(player->IsDead());
     EXPECT_EQ(TextOf("livesText"), "2");
     game->ZorbManEaten();  // a second ghost in the same moment
     EXPECT_EQ(game->lives, 2);
-    engine.RunSeconds(2.9);
+    engine().RunSeconds(2.9);
     EXPECT_TRUE(player->IsDead());
     ASSERT_TRUE(RunUntil([&] { return !player->IsDead(); }, 0.2));
     EXPECT_NEAR(zv::Vector2::Distance(PlayerAt(), W(settings.layout.start())), 0.0f, 0.2f);
@@ -126,7 +126,7 @@ TEST_F(GameRules, ACaughtPlayerLosesALifeAndTheRoundStartsAgainThreeSecondsLater
 TEST_F(GameRules, TheLastLifeEndsThePlayAndTheGhostsGo) {
     for (int life = 0; life < 3; ++life) {
         game->ZorbManEaten();
-        engine.RunSeconds(3.1);
+        engine().RunSeconds(3.1);
     }
     EXPECT_EQ(game->lives, 0);
     EXPECT_TRUE(Shown("_deathMenuReward"));
@@ -143,7 +143,7 @@ TEST_F(GameRules, TheLastLifeEndsThePlayAndTheGhostsGo) {
 TEST_F(GameRules, AnEndWhileARoundWaitsCancelsTheRound) {
     game->ZorbManEaten();
     ASSERT_TRUE(zv::DebugSwitches::Get().Set("ForceGameOver"));
-    engine.RunSeconds(3.5);
+    engine().RunSeconds(3.5);
     EXPECT_TRUE(Shown("_deathMenuReward"));
     EXPECT_TRUE(player->IsDead());
     EXPECT_EQ(Sent("Vimuman_lose"), 1);

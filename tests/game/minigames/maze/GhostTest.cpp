@@ -24,7 +24,7 @@ protected:
         const zv::Vector2 inside = W(settings.inside), outside = W(settings.outside);
         bool inHouse = false;
         while (g.home->IsExiting() && Now() - began < 2.0) {
-            engine.RunFrames(1);
+            engine().RunFrames(1);
             const zv::Vector2 p = At(&g);
             inHouse = inHouse || game::maze::SameSpot(p, inside);
             if (inHouse) {
@@ -66,10 +66,10 @@ TEST_F(Ghosts, ScatterAndChaseTakeTurns) {
     green->scatter->duration = 1.0f;
     green->chase->duration = 2.0f;
     green->ResetState();
-    engine.RunSeconds(1.05);
+    engine().RunSeconds(1.05);
     EXPECT_FALSE(green->scatter->IsOn());
     EXPECT_TRUE(green->chase->IsOn());
-    engine.RunSeconds(2.0);
+    engine().RunSeconds(2.0);
     EXPECT_TRUE(green->scatter->IsOn());
     EXPECT_FALSE(green->chase->IsOn());
 }
@@ -81,12 +81,12 @@ TEST_F(Ghosts, AResetStopsAWalkOutAndTheExitTimer) {
     Ghost* purple = GhostNamed("Purple_Ghost");
     const zv::Vector2 start = W(settings.ghosts[1].tile);
     ASSERT_TRUE(RunUntil([&] { return purple->home->IsExiting(); }, 3.5));
-    engine.RunSeconds(0.3);
+    engine().RunSeconds(0.3);
     purple->ResetState();
     EXPECT_FALSE(purple->home->IsExiting());
     EXPECT_TRUE(purple->home->IsOn());
     EXPECT_LE(zv::Vector2::Distance(At(purple), start), 1e-3f);
-    engine.RunSeconds(1.0);
+    engine().RunSeconds(1.0);
     EXPECT_LT(At(purple).y, W(settings.inside).y + 1.0f) << "still in the house";
 
     // Home for 3 s with an exit timer of 1 s: out at whichever comes first, once, and the timer of
@@ -94,7 +94,7 @@ TEST_F(Ghosts, AResetStopsAWalkOutAndTheExitTimer) {
     purple->_isStartHomeBehavior = true;
     purple->_timeToExitHome = 1.0f;
     purple->ResetState();
-    engine.RunSeconds(0.5);
+    engine().RunSeconds(0.5);
     purple->ResetState();
     const auto [wait, walk] = TimeTheExit(*purple, 3.0);
     EXPECT_NEAR(wait, 1.0, 0.06);
@@ -103,7 +103,7 @@ TEST_F(Ghosts, AResetStopsAWalkOutAndTheExitTimer) {
 
 TEST_F(Ghosts, APowerPelletSlowsThemAndAnEatenOneWaitsInTheHouseForTheFright) {
     OpenMaze();
-    engine.RunSeconds(0.5);
+    engine().RunSeconds(0.5);
     zv::GameObject::Find("PowerPellet")->GetComponent<PowerPellet>()->Eat();
     for (const auto& g : game->ghosts) {
         EXPECT_TRUE(g->frightened->IsOn());
@@ -121,9 +121,11 @@ TEST_F(Ghosts, APowerPelletSlowsThemAndAnEatenOneWaitsInTheHouseForTheFright) {
     EXPECT_LE(zv::Vector2::Distance(At(green), W(settings.inside)), 1e-3f) << "in the house in the same step";
     EXPECT_TRUE(green->home->IsOn());
     EXPECT_FALSE(player->IsDead());
-    engine.RunSeconds(settings.frightenedSeconds);
+    const double eaten = Now();
+    ASSERT_TRUE(RunUntil([&] { return !green->home->IsOn(); }, settings.frightenedSeconds + 0.1));
+    EXPECT_NEAR(Now() - eaten, settings.frightenedSeconds, 0.05);
+    EXPECT_TRUE(green->home->IsExiting());
     for (const auto& g : game->ghosts) EXPECT_EQ(g->movement->speedMultiplier, 1.0f);
-    EXPECT_TRUE(green->home->IsExiting() || !green->home->IsOn());
 }
 
 TEST_F(Ghosts, TwoMeetingHeadOnBothTurnBack) {
@@ -140,9 +142,22 @@ TEST_F(Ghosts, TwoMeetingHeadOnBothTurnBack) {
     // once more instead of standing and pushing.
     blue->movement->direction = game::maze::kRight;
     purple->movement->direction = game::maze::kLeft;
-    engine.RunSeconds(0.3);
+    engine().RunSeconds(0.3);
     EXPECT_EQ(blue->movement->direction, game::maze::kLeft);
     EXPECT_LT(At(blue).x, At(purple).x - 1.0f);  // apart again
+}
+
+// Facing a wall away from any junction, nothing would ever turn a ghost: it takes a free way.
+TEST_F(Ghosts, AGhostWedgedAgainstAWallTakesAFreeWay) {
+    OpenBoard({"###########", "#         #", "# ###-### #", "# ###H### #", "# ####### #", "#P        #",
+               "###########"},
+              {5, 3}, {5, 1}, GhostAt("Blue_Ghost", {3, 1}, "up", "start"));
+    player->movement->speed = 0.0f;
+    Ghost* blue = GhostNamed("Blue_Ghost");
+    engine().RunSeconds(0.2);
+    EXPECT_TRUE(blue->movement->direction == game::maze::kLeft ||
+                blue->movement->direction == game::maze::kRight);
+    EXPECT_GT(std::fabs(At(blue).x - W({3, 1}).x), 0.5f);
 }
 
 }  // namespace

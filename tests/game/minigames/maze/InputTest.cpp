@@ -20,14 +20,14 @@ protected:
         zv::Vector2 at{540.0f, 960.0f};
         zv::Input& input = zv::Input::Get();
         input.FeedPointer(0, zv::PointerPhase::Down, at);
-        engine.RunFrames(1);
+        engine().RunFrames(1);
         for (zv::Vector2 step : steps) {
             at += step;
             input.FeedPointer(0, zv::PointerPhase::Move, at);
-            engine.RunFrames(1);
+            engine().RunFrames(1);
         }
         input.FeedPointer(0, zv::PointerPhase::Up, at);
-        engine.RunFrames(1);
+        engine().RunFrames(1);
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(Steering, ArrowsAndWasdAndTheArrowPadEachSendTheirWay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         player->NextDirection = -c.way;
-        Press(c.key);
+        Key(c.key);
         EXPECT_EQ(player->NextDirection, c.way);
         player->NextDirection = -c.way;
         ASSERT_TRUE(Tap(c.button));

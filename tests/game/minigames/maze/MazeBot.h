@@ -22,10 +22,10 @@
 
 namespace maze_test {
 
-// A player for the tests that steers with the arrow keys, as a person at a desktop would. From
-// the node it will reach next (or the one it stands on) it takes the first step of the shortest
-// way to the nearest pellet left on the board, going round tiles near ghosts that are not
-// frightened when it can.
+// A player for the tests that steers with the arrow keys, as a person at a desktop would: it
+// takes the shortest way to the nearest pellet left on the board, going round tiles near ghosts
+// that are not frightened when it can. It turns back at once when the way starts behind it, and
+// else asks in time for the way the path leaves the next node it reaches.
 class MazeBot {
 public:
     explicit MazeBot(const game::maze::MazeLayout& layout) : layout_(layout) {
@@ -35,31 +35,33 @@ public:
     // The arrow to press now, or nothing when the player already wants that way.
     std::optional<zv::KeyCode> Decide(const GameManager& game, const ZorbManPlayer& player) const {
         if (player.IsDead() || !player.movement) return std::nullopt;
-        const game::maze::Tile from = DecisionTile(player);
-        const std::set<std::pair<int, int>> pellets = Pellets(game);
+        const game::maze::Tile from = layout_.TileAt(player.movement->Position());
+        const std::set<TileKey> pellets = Pellets(game);
         if (pellets.empty()) return std::nullopt;
-        auto step = FirstStep(from, pellets, Danger(game));
-        if (!step) step = FirstStep(from, pellets, {});
-        if (!step || *step == player.NextDirection) return std::nullopt;
-        return KeyOf(*step);
+        auto path = Path(from, pellets, Danger(game, from));
+        if (path.empty()) path = Path(from, pellets, {});
+        if (path.size() < 2) return std::nullopt;
+        const zv::Vector2 wish = Wish(path, player.movement->direction);
+        if (wish == player.NextDirection) return std::nullopt;
+        return KeyOf(wish);
     }
 
 private:
     using TileKey = std::pair<int, int>;
     static TileKey Key(game::maze::Tile t) { return {t.c, t.r}; }
+    static zv::Vector2 Step(game::maze::Tile a, game::maze::Tile b) {
+        if (b.c == a.c) return b.r < a.r ? game::maze::kUp : game::maze::kDown;
+        const int dc = b.c - a.c;
+        return (dc == 1 || dc < -1) ? game::maze::kRight : game::maze::kLeft;  // a tunnel wraps round
+    }
 
-    // The node the player stands on, else the first one ahead of him.
-    game::maze::Tile DecisionTile(const ZorbManPlayer& player) const {
-        game::maze::Tile t = layout_.TileAt(player.movement->Position());
-        if (player._node) return layout_.TileAt(player._node->Position());
-        const zv::Vector2 d = player.movement->direction;
-        const int dc = static_cast<int>(d.x), dr = -static_cast<int>(d.y);
-        for (int i = 0; i < layout_.width() + layout_.height() && !nodes_.count(Key(t)); ++i) {
-            const game::maze::Tile next{t.c + dc, t.r + dr};
-            if (!layout_.IsCorridor(next)) break;
-            t = next;
-        }
-        return t;
+    // Back at once when the path starts behind; else the way it leaves its first node.
+    zv::Vector2 Wish(const std::vector<game::maze::Tile>& path, zv::Vector2 heading) const {
+        const zv::Vector2 first = Step(path[0], path[1]);
+        if (first == -heading) return first;
+        for (size_t i = 0; i + 1 < path.size(); ++i)
+            if (nodes_.count(Key(path[i]))) return Step(path[i], path[i + 1]);
+        return first;
     }
 
     std::set<TileKey> Pellets(const GameManager& game) const {
@@ -71,8 +73,8 @@ private:
         return tiles;
     }
 
-    // Tiles within two steps of a ghost that can catch the player.
-    std::set<TileKey> Danger(const GameManager& game) const {
+    // Tiles within two steps of a ghost that can catch the player (but his own).
+    std::set<TileKey> Danger(const GameManager& game, game::maze::Tile self) const {
         std::set<TileKey> tiles;
         for (const auto& g : game.ghosts) {
             if (!g || (g->frightened && g->frightened->IsOn()) ||
@@ -83,31 +85,36 @@ private:
                 for (int dr = -2; dr <= 2; ++dr)
                     if (std::abs(dc) + std::abs(dr) <= 2) tiles.insert({at.c + dc, at.r + dr});
         }
+        tiles.erase(Key(self));
         return tiles;
     }
 
-    std::optional<zv::Vector2> FirstStep(game::maze::Tile from, const std::set<TileKey>& goals,
-                                         const std::set<TileKey>& avoid) const {
-        static constexpr zv::Vector2 kSteps[] = {game::maze::kUp, game::maze::kDown, game::maze::kLeft,
-                                                 game::maze::kRight};
-        std::map<TileKey, zv::Vector2> first;  // tile -> the first step of the way there
+    // The tiles of the shortest way from `from` to a goal, both ends included; empty when none.
+    std::vector<game::maze::Tile> Path(game::maze::Tile from, const std::set<TileKey>& goals,
+                                       const std::set<TileKey>& avoid) const {
+        std::map<TileKey, game::maze::Tile> cameFrom;
         std::queue<game::maze::Tile> open;
-        first[Key(from)] = game::maze::kNone;
+        cameFrom[Key(from)] = from;
         open.push(from);
         while (!open.empty()) {
             const game::maze::Tile t = open.front();
             open.pop();
-            if (goals.count(Key(t)) && !(t == from)) return first[Key(t)];
-            for (zv::Vector2 d : kSteps) {
-                game::maze::Tile n{t.c + static_cast<int>(d.x), t.r - static_cast<int>(d.y)};
+            if (goals.count(Key(t)) && !(t == from)) {
+                std::vector<game::maze::Tile> path{t};
+                for (game::maze::Tile at = t; !(at == from);)
+                    path.insert(path.begin(), at = cameFrom[Key(at)]);
+                return path;
+            }
+            for (auto [dc, dr] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{-1, 0}, std::pair{1, 0}}) {
+                game::maze::Tile n{t.c + dc, t.r + dr};
                 if (n.c < 0) n.c = layout_.width() - 1;  // through a tunnel
                 if (n.c >= layout_.width()) n.c = 0;
-                if (!layout_.IsCorridor(n) || first.count(Key(n)) || avoid.count(Key(n))) continue;
-                first[Key(n)] = t == from ? d : first[Key(t)];
+                if (!layout_.IsCorridor(n) || cameFrom.count(Key(n)) || avoid.count(Key(n))) continue;
+                cameFrom[Key(n)] = t;
                 open.push(n);
             }
         }
-        return std::nullopt;
+        return {};
     }
 
     static zv::KeyCode KeyOf(zv::Vector2 d) {

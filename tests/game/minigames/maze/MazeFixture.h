@@ -1,39 +1,55 @@
 #pragma once
 
+#include "engine/automation/ObjectFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/core/GameServices.h"
+#include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/maze/GameManager.h"
 #include "game/minigames/maze/Ghost.h"
 #include "game/minigames/maze/MazeSettings.h"
 #include "game/minigames/maze/Movement.h"
 #include "game/minigames/maze/ZorbManPlayer.h"
 #include "game/scenes/ZorbManSceneParts.h"
-#include "tests/game/minigames/frame/FrameFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace maze_test {
 
+using Assets::Scripts::Games::DeathMenuController;
 using game::maze::MazeSettings;
 using game::maze::Tile;
 
 // The maze game over the services, for a registered player who has seen the help: the game's own
 // scene ("ZorbMan"), or a small board of the test's own built by the game's board builder.
-class MazeTest : public frame_test::FrameTest {
+class MazeTest : public game::test::PlayTest {
 protected:
-    MazeTest() { data->SetAuthorization(2); }
+    MazeTest() {
+        game::EnsureServices();
+        data = game::test::DataService::Instance();
+        EXPECT_TRUE(engine().RunUntil([this] { return data->IsLoaded(); }, 600));
+        data->SetAuthorization(2);
+        zv::Prefs::SetInt("infoMiniGame3", 1);
+    }
 
     void OpenMaze() {
-        Open(frame_test::MiniGameType::ZorbMan);
+        engine().Scenes().LoadNow("ZorbMan");
+        engine().RunFrames(1);
+        settings = *MazeSettings::Load(zv::Paths::AssetsPath() / "maze.json");
         Found();
     }
-    // `rows` with the house's points and `ghosts` (JSON objects) as the asset gives them.
+    // `rows` with the house's points, `ghosts` and `blindZones` as the asset writes them.
     void OpenBoard(const std::vector<std::string>& rows, Tile inside, Tile outside,
                    const std::string& ghosts = "", const std::string& blindZones = "") {
         std::string board;
@@ -45,12 +61,19 @@ protected:
         const auto parsed = MazeSettings::Parse(json, "test board");
         ASSERT_TRUE(parsed.has_value());
         settings = *parsed;
-        engine.Scenes().Register("TestBoard", [s = settings](zv::Scene&) {
+        engine().Scenes().Register("TestBoard", [s = settings](zv::Scene&) {
             game::zorbman::BuildMazeBoard(s, zv::GameObject::Create("World")->transform());
         });
-        engine.Scenes().LoadNow("TestBoard");
-        engine.RunFrames(1);
+        engine().Scenes().LoadNow("TestBoard");
+        engine().RunFrames(1);
         Found();
+    }
+    // A ghost of the test board as the asset writes one.
+    static std::string GhostAt(const char* kind, Tile t, const char* direction, const char* target,
+                               const std::string& more = "") {
+        return fmt::format(
+            R"({{"kind": "{}", "tile": [{}, {}], "initialDirection": "{}", "target": "{}"{}}})", kind, t.c,
+            t.r, direction, target, more);
     }
 
     // World position of a tile of the open board.
@@ -61,24 +84,30 @@ protected:
         zv::GameObject* o = zv::GameObject::Find(name);
         return o != nullptr ? o->GetComponent<Ghost>() : nullptr;
     }
-    // A ghost of the test board as the asset writes one.
-    static std::string GhostAt(const char* kind, Tile t, const char* direction, const char* target,
-                               const std::string& more = "") {
-        return fmt::format(
-            R"({{"kind": "{}", "tile": [{}, {}], "initialDirection": "{}", "target": "{}"{}}})", kind, t.c,
-            t.r, direction, target, more);
-    }
-    double Now() const { return zv::Time::time(); }
-    // A key pressed and let go, as the keyboard would.
-    void Press(zv::KeyCode key) { zv::test::Key(engine, key); }
+    static double Now() { return zv::Time::time(); }
     // Runs until `done` holds (true) or `seconds` have passed (false).
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        return engine.RunUntil(done, static_cast<int>(seconds * 60.0) + 1);
+        return engine().RunUntil(done, static_cast<int>(seconds / engine().Config().frameTime) + 1);
+    }
+    static bool Shown(const std::string& name) {
+        const zv::GameObject* o = zv::ObjectFinder::Find(name, true);
+        return o != nullptr && o->activeInHierarchy();
+    }
+    static std::string TextOf(const std::string& name) {
+        const zv::GameObject* o = zv::ObjectFinder::Find(name, false);
+        const zv::Text* t = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
+        return t != nullptr ? t->text() : "<none>";
+    }
+    static long Sent(const std::string& event) {
+        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
+        return std::count(sent.begin(), sent.end(), event);
     }
 
+    game::test::DataService* data = nullptr;
     MazeSettings settings;
     GameManager* game = nullptr;
     ZorbManPlayer* player = nullptr;
+    DeathMenuController* menu = nullptr;
 
 private:
     void Found() {
@@ -86,8 +115,7 @@ private:
         ASSERT_NE(game, nullptr);
         player = game->zorbMan.Get();
         ASSERT_NE(player, nullptr);
-        if (settings.layout.width() == 0)
-            settings = *MazeSettings::Load(zv::Paths::AssetsPath() / "maze.json");
+        menu = game->_deathMenuController.Get();
     }
 };
 

@@ -28,7 +28,7 @@ protected:
     // Stopped for a while, where it is.
     bool Rests() {
         const zv::Vector2 before = PlayerAt();
-        engine.RunSeconds(0.3);
+        engine().RunSeconds(0.3);
         return zv::Vector2::Distance(before, PlayerAt()) < 1e-3f;
     }
 };
@@ -44,7 +44,7 @@ TEST_F(PlayerMovement, AWishTurnsAtTheFirstNodeWithThatExitAndAWallStopsThePlaye
     ASSERT_TRUE(RunUntil([&] { return Rests(); }, 2.0));
     EXPECT_LE(zv::Vector2::Distance(PlayerAt(), W({7, 1})), 0.125f);
     Wish(kLeft);
-    engine.RunSeconds(0.25);
+    engine().RunSeconds(0.25);
     EXPECT_LT(PlayerAt().x, W({7, 1}).x - 1.0f);
     EXPECT_NEAR(PlayerAt().y, W({7, 1}).y, 0.06f);
 }
@@ -55,7 +55,7 @@ TEST_F(PlayerMovement, AWishNoNodeOffersRunsThePlayerIntoTheDeadEndWhereHeTurnsB
     ASSERT_TRUE(RunUntil([&] { return Rests(); }, 3.0));
     EXPECT_LE(zv::Vector2::Distance(PlayerAt(), W({9, 5})), 0.125f);
     Wish(kLeft);
-    engine.RunSeconds(0.3);
+    engine().RunSeconds(0.3);
     EXPECT_LT(PlayerAt().x, W({9, 5}).x - 1.5f);
     EXPECT_EQ(player->movement->direction, kLeft);
 }
@@ -66,7 +66,7 @@ TEST_F(PlayerMovement, TheTrailHoldsTheNodesLeftAndTheWayTheyWereLeft) {
     OpenLadder();
     ASSERT_TRUE(RunUntil([&] { return PlayerAt().x > W({3, 5}).x + 0.75f; }, 1.0));
     Wish(kLeft);  // the way back, taken at once between two nodes
-    engine.RunFrames(2);
+    engine().RunFrames(2);
     EXPECT_EQ(player->movement->direction, kLeft);
     ASSERT_TRUE(RunUntil([&] { return Rests(); }, 2.0));  // back at (1, 5), which has no way left
     EXPECT_LE(zv::Vector2::Distance(PlayerAt(), W({1, 5})), 0.125f);
@@ -91,7 +91,7 @@ TEST_F(PlayerMovement, ATunnelIsCrossedBothWaysWithoutBeingSentBack) {
         int jumps = 0;
         zv::Vector2 last = PlayerAt();
         for (int frame = 0; frame < 90; ++frame) {  // 1.5 s: across, then on to the wall beyond
-            engine.RunFrames(1);
+            engine().RunFrames(1);
             const zv::Vector2 now = PlayerAt();
             if (std::fabs(now.x - last.x) > 2.0f) {
                 ++jumps;
@@ -123,10 +123,10 @@ TEST_F(PlayerMovement, TwoGhostsTouchingThePlayerInOneStepTakeOneLife) {
     player->movement->rigidbody->SetPosition(W({5, 5}));
     ASSERT_EQ(game->lives, 3);
     ASSERT_TRUE(RunUntil([&] { return player->IsDead(); }, 1.0));
-    engine.RunFrames(2);
+    engine().RunFrames(2);
     EXPECT_EQ(game->lives, 2);
     // The round starts again 3 s later with everybody back in place.
-    engine.RunSeconds(3.0);
+    engine().RunSeconds(3.0);
     EXPECT_FALSE(player->IsDead());
     EXPECT_NEAR(zv::Vector2::Distance(At(GhostNamed("Blue_Ghost")), W({2, 5})), 0.0f, 0.3f);
 }

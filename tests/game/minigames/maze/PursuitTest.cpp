@@ -53,7 +53,7 @@ TEST_F(Pursuit, AGhostWithinReachOfItsTargetStopsThereAndIsTakenUpAgainWhenTheMa
     player->movement->speed = 0.0f;
     Chaser(blue)._target = TargetAt(W({5, 4}));
     ASSERT_TRUE(RunUntil([&] { return blue->movement->IsTargetReached; }, 1.0));
-    engine.RunSeconds(0.5);
+    engine().RunSeconds(0.5);
     EXPECT_EQ(blue->movement->direction, game::maze::kNone);
     // Just inside the area of the pellet on (5, 4), which a physics step reports a step late.
     EXPECT_GT(At(blue).x, W({5, 4}).x - 0.6f);
@@ -62,7 +62,7 @@ TEST_F(Pursuit, AGhostWithinReachOfItsTargetStopsThereAndIsTakenUpAgainWhenTheMa
     // corridor, though it stands away from any junction, and reaches it round the corner.
     Chaser(blue)._target->SetPosition(W({7, 6}));
     game->OnTriggerTargetChanged.Raise();
-    engine.RunFrames(2);
+    engine().RunFrames(2);
     EXPECT_FALSE(blue->movement->IsTargetReached);
     EXPECT_EQ(blue->movement->direction, kRight);
     ASSERT_TRUE(RunUntil([&] { return blue->movement->IsTargetReached; }, 1.0));
@@ -80,8 +80,8 @@ TEST_F(Pursuit, AWanderingGhostTurnsBackOnlyAtADeadEnd) {
     int turnsBack = 0;
     zv::Vector2 last = green->movement->direction;
     zv::Vector2 lastAt = At(green);
-    for (int frame = 0; frame < 60 * 14; ++frame) {  // its first 15 s are spent wandering
-        engine.RunFrames(1);
+    while (Now() < 14.0) {  // its first 15 s are spent wandering
+        engine().RunFrames(1);
         ASSERT_FALSE(green->movement->IsAggressiveState);
         const zv::Vector2 d = green->movement->direction;
         const bool moved = zv::Vector2::Distance(At(green), lastAt) < 1.0f;  // not put back by a new round
@@ -103,15 +103,15 @@ TEST_F(Pursuit, TheMarkerAheadOfThePlayerMovesOnlyWhenTheWallAheadChanges) {
     int moves = 0;
     game->OnTriggerTargetChanged.Add([&moves] { ++moves; });
     zv::Transform* marker = player->GetComponent<PlayerSelectingNodesRay>()->_rayPointer.Get();
-    engine.RunSeconds(0.5);  // running at the wall beyond (7, 6), placed there at the first step
+    engine().RunSeconds(0.5);  // running at the wall beyond (7, 6), placed there at the first step
     EXPECT_TRUE(game::maze::SameSpot(marker->position().xy(), W({7, 6})));
     EXPECT_EQ(moves, 0);
     player->SetNextDirection(kUp);
-    engine.RunSeconds(0.5);  // round the corner, where the walls set him on the corridor's middle
+    engine().RunSeconds(0.5);  // round the corner, where the walls set him on the corridor's middle
     EXPECT_LE(zv::Vector2::Distance(marker->position().xy(), W({7, 1})), 0.11f);
     EXPECT_GE(moves, 1);
     const int settled = moves;
-    engine.RunSeconds(0.3);
+    engine().RunSeconds(0.3);
     EXPECT_EQ(moves, settled);
 }
 
