@@ -1,10 +1,12 @@
 // How the ghosts choose their way: pursuit, wandering, the marker ahead of the player, the
 // yellow ghost's replay of the player's trail, and sight.
+#include "engine/physics/Collider2D.h"
 #include "game/minigames/maze/ChaseTargetGhost.h"
 #include "game/minigames/maze/Directions.h"
 #include "game/minigames/maze/Node.h"
 #include "game/minigames/maze/PlayerSelectingNodesRay.h"
 #include "game/minigames/maze/RaycastEyes.h"
+#include "game/minigames/maze/SightRay.h"
 #include "tests/game/minigames/maze/MazeFixture.h"
 
 namespace maze_test {
@@ -95,6 +97,8 @@ TEST_F(Pursuit, AWanderingGhostTurnsBackOnlyAtADeadEnd) {
         lastAt = At(green);
     }
     EXPECT_GT(turnsBack, 0) << "it never reached a dead end";
+    engine().RunSeconds(15.05 - Now());  // and then it pursues, for the next 15 s
+    EXPECT_TRUE(green->movement->IsAggressiveState);
 }
 
 // The marker is the last tile before the wall the player runs at, and says so only when it moves.
@@ -113,6 +117,19 @@ TEST_F(Pursuit, TheMarkerAheadOfThePlayerMovesOnlyWhenTheWallAheadChanges) {
     const int settled = moves;
     engine().RunSeconds(0.3);
     EXPECT_EQ(moves, settled);
+}
+
+// Whatever a ray is asked to see, it passes trigger areas (nodes, pellets) and the body it is
+// cast from.
+TEST_F(Pursuit, ASightRayPassesAreasAndItsOwnBody) {
+    OpenBoard(kRing, {4, 3}, {4, 1});
+    player->movement->speed = 0.0f;
+    const auto hit = game::maze::SightRay(*player, PlayerAt(), kRight, 28.0f, zv::LayerMask::Everything());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->gameObject()->name(), "Wall");
+    EXPECT_NEAR(hit->point.x, W({7, 6}).x + 0.5f, 1e-3f);
+    EXPECT_FALSE(
+        game::maze::SightRay(*player, PlayerAt(), game::maze::kNone, 28.0f, zv::LayerMask::Everything()));
 }
 
 // Once at the player's start, the yellow ghost goes the player's way node by node and so comes up
