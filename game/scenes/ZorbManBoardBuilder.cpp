@@ -93,6 +93,18 @@ zv::Rigidbody2D* Body(zv::GameObject* o, float radius) {
     return rb;
 }
 
+// Added after the body's own component (player or ghost): it hears the nodes after that one.
+Movement* AddMovement(zv::GameObject* o, zv::Rigidbody2D* rb, float speed, zv::Vector2 direction,
+                      Movement::PersonType kind) {
+    auto* movement = o->AddComponent<Movement>();
+    movement->speed = speed;
+    movement->initialDirection = direction;
+    movement->obstacleLayer = Obstacles();
+    movement->rigidbody = rb;
+    movement->_personType = kind;
+    return movement;
+}
+
 int JoinsOf(const MazeLayout& layout, Tile t) {
     const auto wall = [&](int dc, int dr) {
         const Tile n{t.c + dc, t.r + dr};
@@ -199,12 +211,7 @@ ZorbManPlayer* BuildPlayer(const maze::MazeSettings& s, zv::Transform* world) {
     o->SetTag("ZorbMan");
     zv::Rigidbody2D* rb = Body(o, s.bodyRadius);
     auto* player = o->AddComponent<ZorbManPlayer>();
-    auto* movement = o->AddComponent<Movement>();
-    movement->speed = s.playerSpeed;
-    movement->initialDirection = s.playerDirection;
-    movement->obstacleLayer = Obstacles();
-    movement->rigidbody = rb;
-    movement->_personType = Movement::PersonType::Player;
+    Movement* movement = AddMovement(o, rb, s.playerSpeed, s.playerDirection, Movement::PersonType::Player);
     player->collider = o->GetComponent<zv::CircleCollider2D>();
     player->movement = movement;
     player->_image = Draw(o, "player", ArtKit::Shared().Figure(9), kPlayerPicture, kPlayer);
@@ -283,12 +290,7 @@ Ghost* BuildGhost(const maze::MazeSettings& s, const maze::GhostSetup& g, const 
     o->SetTag(Ghost::kTag);
     zv::Rigidbody2D* rb = Body(o, s.bodyRadius);
     auto* ghost = o->AddComponent<Ghost>();
-    auto* movement = o->AddComponent<Movement>();
-    movement->speed = s.ghostSpeed;
-    movement->initialDirection = g.initialDirection;
-    movement->obstacleLayer = Obstacles();
-    movement->rigidbody = rb;
-    movement->_personType = g.kind;
+    Movement* movement = AddMovement(o, rb, s.ghostSpeed, g.initialDirection, g.kind);
     movement->_zorbManMovement = playerMovement;
     auto* home = AddBehavior<GhostHome>(o, g.homeSeconds);
     home->inside = points.inside;

@@ -129,9 +129,7 @@ TEST_F(Ghosts, APowerPelletSlowsThemAndAnEatenOneWaitsInTheHouseForTheFright) {
 }
 
 TEST_F(Ghosts, TwoMeetingHeadOnBothTurnBack) {
-    OpenBoard({"###########", "#         #", "# ###-### #", "# ###H### #", "# ####### #", "#P        #",
-               "###########"},
-              {5, 3}, {5, 1},
+    OpenBoard(kBareRing, {5, 3}, {5, 1},
               GhostAt("Blue_Ghost", {2, 1}, "right", "start") + ", " +
                   GhostAt("Purple_Ghost", {8, 1}, "left", "start"));
     Ghost* blue = GhostNamed("Blue_Ghost");
@@ -149,9 +147,7 @@ TEST_F(Ghosts, TwoMeetingHeadOnBothTurnBack) {
 
 // Facing a wall away from any junction, nothing would ever turn a ghost: it takes a free way.
 TEST_F(Ghosts, AGhostWedgedAgainstAWallTakesAFreeWay) {
-    OpenBoard({"###########", "#         #", "# ###-### #", "# ###H### #", "# ####### #", "#P        #",
-               "###########"},
-              {5, 3}, {5, 1}, GhostAt("Blue_Ghost", {3, 1}, "up", "start"));
+    OpenBoard(kBareRing, {5, 3}, {5, 1}, GhostAt("Blue_Ghost", {3, 1}, "up", "start"));
     player->movement->speed = 0.0f;
     Ghost* blue = GhostNamed("Blue_Ghost");
     engine().RunSeconds(0.2);

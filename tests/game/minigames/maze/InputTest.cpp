@@ -7,11 +7,6 @@
 namespace maze_test {
 namespace {
 
-using game::maze::kDown;
-using game::maze::kLeft;
-using game::maze::kRight;
-using game::maze::kUp;
-
 class Steering : public MazeTest {
 protected:
     void SetUp() override { OpenMaze(); }

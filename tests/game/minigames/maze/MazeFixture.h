@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/automation/ObjectFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/Text.h"
-#include "game/analytics/AnalyticsService.h"
 #include "game/core/GameServices.h"
 #include "game/minigames/frame/DeathMenuController.h"
+#include "game/minigames/maze/Directions.h"
 #include "game/minigames/maze/GameManager.h"
 #include "game/minigames/maze/Ghost.h"
 #include "game/minigames/maze/MazeSettings.h"
@@ -17,10 +15,10 @@
 #include "game/minigames/maze/ZorbManPlayer.h"
 #include "game/scenes/ZorbManSceneParts.h"
 #include "tests/support/PlayFixture.h"
+#include "tests/support/SceneQueries.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,8 +26,26 @@
 namespace maze_test {
 
 using Assets::Scripts::Games::DeathMenuController;
+using game::maze::kDown;
+using game::maze::kLeft;
+using game::maze::kRight;
+using game::maze::kUp;
 using game::maze::MazeSettings;
 using game::maze::Tile;
+using game::test::Sent;
+using game::test::Shown;
+using game::test::TextOf;
+
+// Small boards of the tests' own. A ladder: junctions along the bottom row, two dead ends on the
+// right; the player starts bottom left, running right.
+inline const std::vector<std::string> kLadder = {
+    "###########", "#.........#", "#.#.#-#.#.#", "#.#.#H#.#.#", "#.#.###.###", "#P........#", "###########",
+};
+// A ring of corridors without pellets round the house, so nothing but the ghosts' own rules turns
+// them; the player starts bottom left.
+inline const std::vector<std::string> kBareRing = {
+    "###########", "#         #", "# ###-### #", "# ###H### #", "# ####### #", "#P        #", "###########",
+};
 
 // The maze game over the services, for a registered player who has seen the help: the game's own
 // scene ("ZorbMan"), or a small board of the test's own built by the game's board builder.
@@ -88,19 +104,6 @@ protected:
     // Runs until `done` holds (true) or `seconds` have passed (false).
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         return engine().RunUntil(done, static_cast<int>(seconds / engine().Config().frameTime) + 1);
-    }
-    static bool Shown(const std::string& name) {
-        const zv::GameObject* o = zv::ObjectFinder::Find(name, true);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    static std::string TextOf(const std::string& name) {
-        const zv::GameObject* o = zv::ObjectFinder::Find(name, false);
-        const zv::Text* t = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
-        return t != nullptr ? t->text() : "<none>";
-    }
-    static long Sent(const std::string& event) {
-        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin(), sent.end(), event);
     }
 
     game::test::DataService* data = nullptr;

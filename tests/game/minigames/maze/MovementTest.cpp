@@ -10,17 +10,6 @@
 namespace maze_test {
 namespace {
 
-using game::maze::kDown;
-using game::maze::kLeft;
-using game::maze::kRight;
-using game::maze::kUp;
-
-// Two dead ends on the right, junctions on the bottom row; the player starts bottom left, running
-// right.
-const std::vector<std::string> kLadder = {
-    "###########", "#.........#", "#.#.#-#.#.#", "#.#.#H#.#.#", "#.#.###.###", "#P........#", "###########",
-};
-
 class PlayerMovement : public MazeTest {
 protected:
     void OpenLadder() { OpenBoard(kLadder, {5, 3}, {5, 1}); }

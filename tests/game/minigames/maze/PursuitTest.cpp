@@ -15,10 +15,6 @@ namespace {
 using Assets::Scripts::ZorbMan::ChaseTargetGhost;
 using Assets::Scripts::ZorbMan::PlayerSelectingNodesRay;
 using Assets::Scripts::ZorbMan::RaycastEyes;
-using game::maze::kDown;
-using game::maze::kLeft;
-using game::maze::kRight;
-using game::maze::kUp;
 
 // A ring with two junctions on its middle row.
 const std::vector<std::string> kRing = {
@@ -73,9 +69,7 @@ TEST_F(Pursuit, AGhostWithinReachOfItsTargetStopsThereAndIsTakenUpAgainWhenTheMa
 
 // Wandering, a ghost takes any exit but the way back, which it takes only at a dead end.
 TEST_F(Pursuit, AWanderingGhostTurnsBackOnlyAtADeadEnd) {
-    OpenBoard({"###########", "#.........#", "#.#.#-#.#.#", "#.#.#H#.#.#", "#.#.###.###", "#P........#",
-               "###########"},
-              {5, 3}, {5, 1}, GhostAt("Green_Ghost", {3, 1}, "right", "_rayPointer"));
+    OpenBoard(kLadder, {5, 3}, {5, 1}, GhostAt("Green_Ghost", {3, 1}, "right", "_rayPointer"));
     player->movement->speed = 0.0f;
     Ghost* green = GhostNamed("Green_Ghost");
     const zv::Vector2 deadEnds[] = {W({9, 3}), W({9, 5})};
@@ -135,9 +129,7 @@ TEST_F(Pursuit, ASightRayPassesAreasAndItsOwnBody) {
 // Once at the player's start, the yellow ghost goes the player's way node by node and so comes up
 // behind him.
 TEST_F(Pursuit, TheYellowGhostFollowsThePlayersTrailFromHisStartAndCatchesHim) {
-    OpenBoard({"###########", "#.........#", "#.#.#-#.#.#", "#.#.#H#.#.#", "#.#.###.###", "#P........#",
-               "###########"},
-              {5, 3}, {5, 1}, GhostAt("Yellow_Ghost", {1, 3}, "down", "start"));
+    OpenBoard(kLadder, {5, 3}, {5, 1}, GhostAt("Yellow_Ghost", {1, 3}, "down", "start"));
     Ghost* yellow = GhostNamed("Yellow_Ghost");
     ASSERT_TRUE(RunUntil([&] { return PlayerAt().x > W({3, 5}).x + 0.75f; }, 1.0));
     player->SetNextDirection(kUp);  // taken at (7, 5); the player stops at (7, 1)
