@@ -23,7 +23,7 @@ std::optional<MazeLayout> MazeLayout::FromRows(std::vector<std::string> rows, st
     layout.rows_ = std::move(rows);
     error = layout.Check();
     if (!error.empty()) return std::nullopt;
-    layout.FindNodes();
+    layout.Survey();
     for (const NodeTile& a : layout.nodes_) {
         for (const NodeTile& b : layout.nodes_) {
             if (std::abs(a.tile.c - b.tile.c) + std::abs(a.tile.r - b.tile.r) == 1) {
@@ -66,21 +66,16 @@ std::string MazeLayout::Check() const {
                 return fmt::format("the corridors are wider than one tile at {}", Where(t));
         }
     }
-    bool house = false;
-    bool door = false;
-    for (int r = 0; r < height_; ++r) {
-        for (int c = 0; c < width_; ++c) {
-            house = house || At({c, r}) == 'H';
-            door = door || At({c, r}) == '-';
-        }
-    }
-    if (!house || !door) return "the board needs a ghost house 'H' with a door '-'";
+    const auto holds = [this](char ch) {
+        return std::any_of(rows_.begin(), rows_.end(),
+                           [ch](const std::string& row) { return row.find(ch) != std::string::npos; });
+    };
+    if (!holds('H') || !holds('-')) return "the board needs a ghost house 'H' with a door '-'";
     return {};
 }
 
-void MazeLayout::FindNodes() {
-    Tile houseMin{width_, height_};
-    Tile houseMax{-1, -1};
+// One walk over the board: its pellets, start, doors and tunnels, and its nodes.
+void MazeLayout::Survey() {
     for (int r = 0; r < height_; ++r) {
         for (int c = 0; c < width_; ++c) {
             const Tile t{c, r};
@@ -97,10 +92,6 @@ void MazeLayout::FindNodes() {
                 case '-':
                     doors_.push_back(t);
                     break;
-                case 'H':
-                    houseMin = {std::min(houseMin.c, c), std::min(houseMin.r, r)};
-                    houseMax = {std::max(houseMax.c, c), std::max(houseMax.r, r)};
-                    break;
                 case '=':
                     if (c == 0) passages_.push_back({t, {width_ - 1, r}});
                     continue;  // tunnel ends are no nodes
@@ -115,7 +106,6 @@ void MazeLayout::FindNodes() {
             if (!straight) nodes_.push_back(node);
         }
     }
-    house_ = {houseMin, houseMax};
 }
 
 char MazeLayout::At(Tile t) const {

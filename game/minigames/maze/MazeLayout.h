@@ -66,12 +66,10 @@ public:
     Tile start() const { return start_; }
     // The walls as few rectangles as a row-then-column merge gives (fewer seams for sliding bodies).
     std::vector<TileRect> WallRects() const;
-    // The house's inside, door excluded.
-    TileRect house() const { return house_; }
 
 private:
     std::string Check() const;
-    void FindNodes();
+    void Survey();
 
     int width_ = 0;
     int height_ = 0;
@@ -82,7 +80,6 @@ private:
     std::vector<PassagePair> passages_;
     std::vector<Tile> doors_;
     Tile start_;
-    TileRect house_;
 };
 
 }  // namespace game::maze
