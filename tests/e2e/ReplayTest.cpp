@@ -1,6 +1,6 @@
 // A headless run repeats exactly: the same script, seed, start time and files, run twice at once
 // beside a CPU-heavy load, leave the same output and dumps, screenshots, save files, preference
-// values and analytics journal, byte for byte (the journal's times and session ids aside).
+// values and analytics journal, byte for byte (the journal's times aside).
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ public:
 
     // What the run left, by name.
     std::vector<std::pair<std::string, std::string>> Traces() const {
-        const std::regex unstable(R"re("(time|session)":"[^"]*")re");
+        const std::regex unstable(R"re("time":"[^"]*")re");
         return {
             {"output and dumps", ReadBytes(folder_ / "out.txt")},
             {"menu.png", ReadBytes(folder_ / "menu.png")},
@@ -116,7 +116,7 @@ public:
             {"game_system_data.json", ReadBytes(folder_ / "data/game_system_data.json")},
             {"preferences", TableRows(folder_ / "data/prefs.sqlite3")},
             {"analytics journal",
-             std::regex_replace(ReadBytes(folder_ / "data/analytics/events.jsonl"), unstable, "\"$1\":…")},
+             std::regex_replace(ReadBytes(folder_ / "data/analytics/events.jsonl"), unstable, "\"time\":…")},
         };
     }
 
