@@ -8,6 +8,7 @@
 #include "game/art/CurrencyArt.h"
 #include "game/art/GlowArt.h"
 #include "game/art/NewsArt.h"
+#include "game/art/PassArt.h"
 #include "game/art/PongArt.h"
 #include "game/art/RunnerArt.h"
 
@@ -126,6 +127,10 @@ SpritePtr ArtKit::RarityBackdrop(Rarity r) {
 SpritePtr ArtKit::RarityGlow(Rarity r) {
     return Get(Key("glow", I(r)), [r] { return GlowArt::RarityGlow(r); });
 }
+SpritePtr ArtKit::Claimed(const SpritePtr& prize) {
+    return Get("claimed/" + std::to_string(prize->texture->id()),
+               [prize] { return PassArt::Claimed(*prize); });
+}
 SpritePtr ArtKit::News(int i) {
     return Get(Key("news", i), [i] { return NewsArt::Banner(i); });
 }
@@ -159,6 +164,16 @@ SpritePtr ArtKit::JumpEnemy() {
 }
 SpritePtr ArtKit::JumpShot() {
     return Get("jump_shot", JumpArt::Shot);
+}
+SpritePtr ArtKit::Trampoline() {
+    return Get("jump_trampoline", JumpArt::Trampoline);
+}
+SpritePtr ArtKit::JumpCloud(int variant) {
+    return Get(Key("jump_cloud", variant % 2), [variant] { return JumpArt::Cloud(variant); });
+}
+SpritePtr ArtKit::BrokenPlatformHalf(bool right) {
+    return Get(Key("platform_half", right),
+               [this, right] { return JumpArt::Half(*Platform(PlatformKind::Breaking), right); });
 }
 SpritePtr ArtKit::Car(int c) {
     return Get(Key("car", c), [c] { return RunnerArt::Car(c); });

@@ -48,6 +48,8 @@ public:
     std::shared_ptr<zv::Sprite> GemPile(int level);
     std::shared_ptr<zv::Sprite> CoinPile(int level);
     std::shared_ptr<zv::Sprite> Case(CaseColor color, bool open);
+    // A pass prize's picture faded and stamped as claimed (PassArt), made once per picture.
+    std::shared_ptr<zv::Sprite> Claimed(const std::shared_ptr<zv::Sprite>& prize);
 
     std::shared_ptr<zv::Sprite> Portrait(int id, Rarity rarity);
     std::shared_ptr<zv::Sprite> SkinPortrait(int baseId, int skinId, Rarity rarity);
@@ -69,6 +71,10 @@ public:
     std::shared_ptr<zv::Sprite> Platform(PlatformKind kind);
     std::shared_ptr<zv::Sprite> JumpEnemy();
     std::shared_ptr<zv::Sprite> JumpShot();
+    std::shared_ptr<zv::Sprite> Trampoline();
+    std::shared_ptr<zv::Sprite> JumpCloud(int variant);
+    // A half of the breaking platform, turning about its outer end.
+    std::shared_ptr<zv::Sprite> BrokenPlatformHalf(bool right);
     std::shared_ptr<zv::Sprite> Car(int color);
     std::shared_ptr<zv::Sprite> Road();
     std::shared_ptr<zv::Sprite> Bird(bool wingUp);

@@ -92,6 +92,9 @@ AllScript* BuildMainMenu() {
     menu::BuildShopPanels(c, canvas);
     menu::BuildInfoPanels(c, canvas);
     menu::BuildCases(c, canvas);
+    menu::BuildPassDrops(c, canvas);
+    menu::BuildCodeMenu(c, canvas);
+    menu::BuildNotices(c, canvas);
     return hub;
 }
 
