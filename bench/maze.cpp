@@ -1,21 +1,13 @@
 // Cost of the maze game on the main thread: loading its scene, one frame mid-game (update and
 // physics, the player running and all four ghosts out), the same frame drawn by the software
-// renderer, and how many times faster than real time a headless play runs. The references are an
-// empty scene's frame here and the main menu's idle frame of bench_main_menu.
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+// renderer, and how many times faster than real time a headless play runs. References: the empty
+// scene's frame of bench_minigame_frame and the main menu's idle frame of bench_main_menu.
+#include "bench/MiniGameBench.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UISystem.h"
 #include "game/core/DataService.h"
-#include "game/core/GameServices.h"
 #include "game/minigames/maze/GameManager.h"
-#include "game/scenes/GameScenes.h"
-#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,18 +20,10 @@ using Assets::Scripts::Services::DataService;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kFramesPerSecond = 60;
 
-// An engine with the services, the scenes registered, and a registered player who has seen the
-// maze's help.
-struct Maze {
+// A registered player who has seen the maze's help.
+struct Maze : bench::MiniGameWorld {
     Maze() {
-        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{});
-        engine.AddSystem<zv::UISystem>();
-        engine.System<zv::AudioSystem>();
-        game::RegisterGameScenes(engine.Scenes());
-        game::EnsureServices();
-        DataService* data = DataService::Instance();
-        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
-        data->SetAuthorization(2);
+        DataService::Instance()->SetAuthorization(2);
         zv::Prefs::SetInt("infoMiniGame3", 1);
     }
     void Open() {
@@ -64,8 +48,6 @@ struct Maze {
         for (int i = 0; i < 10 * kFramesPerSecond; ++i) Frame();
     }
 
-    zv::test::TempDir folder;
-    zv::Engine engine{zv::EngineConfig{.development = true, .seed = 1, .dataDir = folder.path()}};
     long frames = 0;
 };
 
@@ -80,15 +62,6 @@ void BM_MazeSceneLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MazeSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_EmptySceneFrameUpdate(benchmark::State& state) {
-    Maze maze;
-    maze.engine.Scenes().Register("Empty", [](zv::Scene&) {});
-    maze.engine.Scenes().LoadNow("Empty");
-    maze.engine.RunFrames(10);
-    for (auto _ : state) maze.engine.Tick(kFrame);
-}
-BENCHMARK(BM_EmptySceneFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 // Seconds 10 to 20 of a play, again and again (the reload is not timed).
 void BM_MazeMidGameFrameUpdate(benchmark::State& state) {
