@@ -6,14 +6,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/UISystem.h"
-#include "game/analytics/AnalyticsService.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 namespace game::test {
@@ -52,12 +50,6 @@ protected:
     void Key(zv::KeyCode key) { zv::test::Key(engine(), key); }
     void Hold(zv::KeyCode key) { zv::test::Hold(engine(), key); }
     void Release(zv::KeyCode key) { zv::test::Release(engine(), key); }
-
-    // How many times this run has sent the analytics event `name`.
-    static long Sent(const std::string& name) {
-        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin(), sent.end(), name);
-    }
 
 private:
     void AddSystems() {

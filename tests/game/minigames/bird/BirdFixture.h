@@ -12,12 +12,14 @@
 #include "game/minigames/frame/DeathMenuController.h"
 #include "tests/support/ArcadeBots.h"
 #include "tests/support/PlayFixture.h"
+#include "tests/support/SceneQueries.h"
 
 #include <algorithm>
 
 namespace bird_test {
 
 using Assets::Scripts::Games::DeathMenuController;
+using game::test::Sent;
 
 // The "VimoBird" scene as the game starts it, played through the keyboard and the pointer.
 class BirdTest : public game::test::PlayTest {

@@ -13,10 +13,13 @@
 #include "game/minigames/pong/PaddleZorbPong.h"
 #include "tests/support/ArcadeBots.h"
 #include "tests/support/PlayFixture.h"
+#include "tests/support/SceneQueries.h"
 
 namespace pong_test {
 
 using Assets::Scripts::Games::DeathMenuController;
+using game::test::Sent;
+using game::test::Shown;
 
 // The "ZorbPong" scene as the game starts it, played with a finger on the field.
 class PongTest : public game::test::PlayTest {
@@ -45,10 +48,6 @@ protected:
     void Idle(double seconds) {
         const int frames = static_cast<int>(seconds / engine().Config().frameTime);
         for (int i = 0; i < frames && !PlayOver(); ++i) Frames(1);
-    }
-    static bool Shown(const char* name) {
-        const zv::GameObject* o = zv::GameObject::Find(name);
-        return o != nullptr && o->activeInHierarchy();
     }
 
     GameManagerZorbPong* manager = nullptr;

@@ -15,6 +15,7 @@
 #include "game/minigames/runner/RoadController.h"
 #include "tests/support/ArcadeBots.h"
 #include "tests/support/PlayFixture.h"
+#include "tests/support/SceneQueries.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +24,7 @@
 namespace runner_test {
 
 using Assets::Scripts::Games::DeathMenuController;
+using game::test::Sent;
 namespace Run = Assets::Src::Scripts::Zorb_Run;
 
 // The "ZorbRun" scene as the game starts it, played from the keyboard.
