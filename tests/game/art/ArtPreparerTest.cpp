@@ -43,15 +43,17 @@ TEST(ArtPreparer, WaitsInAWindowUntilTheFirstFrameIsShown) {
     config.headless = false;
     zv::Engine engine(config);
     engine.AddSystem<zv::Input>();
-    auto& render =
-        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.window = true, .width = 54, .height = 96});
-    ASSERT_TRUE(render.HasWindow());
+    auto& render = engine.AddSystem<zv::RenderSystem>(
+        zv::DisplaySettings{.window = true, .width = 54, .height = 96, .openLater = true});
     ArtKit& kit = ArtKit::Shared();
     kit.SetPaintsAhead(true);
-    std::shared_ptr<void> hold = render.HoldFrames();
     auto* component = zv::GameObject::Create("ArtPreparer")->AddComponent<ArtPreparer>();
     component->portraits.push_back({145, Rarity::Epic});
-    engine.RunFrames(3);
+    engine.RunFrames(2);  // frames before the window opens
+    EXPECT_EQ(kit.pending(), 0);
+    ASSERT_TRUE(render.OpenWindow());
+    std::shared_ptr<void> hold = render.HoldFrames();
+    engine.RunFrames(3);  // frames held back
     EXPECT_EQ(kit.pending(), 0);
     EXPECT_FALSE(kit.Portrait(145, Rarity::Epic)->texture->IsPainted());
     hold.reset();
