@@ -70,6 +70,9 @@ public:
     void SetNickname(std::string nickname);
     void SetAuthorization(std::int32_t id);
     void MarkDirty();
+    // Writes a dirty profile now, in the background (after a write in progress). Whatever pays
+    // currency, grants a brawler or takes a one-time reward calls it at once.
+    void RequestSave();
 
     // A copy of the profile as the save file holds it (taken on the main thread before a write).
     SaveUserData CreateSaveData() const;
@@ -88,7 +91,6 @@ private:
     zv::Task<> LoadAllDataAsync();
     void InitializeDefaults();
     zv::Task<> LoadFromFileAsync();
-    void RequestSave();
     zv::Task<> SaveIfNeededAsync();
     void ApplySaveData(const SaveUserData& data);
     static bool HasLegacyPreferenceData();

@@ -76,13 +76,18 @@ void AllScript::InitializeStart() {
     choiceBrawler();
     if (!data->Nickname().empty()) {
         SetText(_fightersCount, "из " + std::to_string(data->BrawlersArray().size()) + " бойцов");
+        RenewalSelectColorNickname();
         RenewalBrawlers();
+        RenewalSelectedAvatar();
         RenewalName();
         for (const zv::Ref<zv::Text>& sample : selectorNicknameColorArray) SetText(sample, data->Nickname());
         RenewalNoAdsTickets();
         RenewalGems();
         RenewalCoins();
         ReadClaimedPassPrizes();
+        RenewalBG();
+        RenewalSkin();
+        RenewalAge();
     }
     RepairPassBrawlers(*data);
 }
@@ -100,9 +105,9 @@ void AllScript::ApplyMusicSetting() {
 
 void AllScript::ApplyNicknameColor() {
     // Stored components may exceed 1 (the first start writes 255): they show at full intensity.
-    const zv::Color color(zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorR")),
-                          zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorG")),
-                          zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorB")), 1.0f);
+    color = zv::Color(zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorR")),
+                      zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorG")),
+                      zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorB")), 1.0f);
     for (const zv::Ref<zv::Text>& text : {profileName, menuNickname})
         if (text) text->SetColor(color);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/cases/BrawlerPictures.h"
@@ -92,6 +93,38 @@ public:
     zv::Ref<zv::Image> _brawlerGlowMainMenu;
     SpriteArray _rarityGlows;  // by rarity value
 
+    // ==== profile customisation: nickname colour, avatar, background, skins, age, nickname change ====
+    // The colour buttons' images, one per sample of selectorNicknameColorArray; the selected one
+    // wears orangeButtonTex, the others standartButtonTex.
+    std::vector<zv::Ref<zv::Image>> selectorNicknameColorButtonArray;
+    std::shared_ptr<zv::Sprite> orangeButtonTex, standartButtonTex;
+    // The chosen nickname colour.
+    zv::Color color = zv::Color::White();
+    // Price marks of the backgrounds by id (empty for the free ones), and the marks on the
+    // selected avatar and background tiles.
+    std::vector<zv::Ref<zv::GameObject>> priceBG;
+    std::vector<zv::Ref<zv::GameObject>> _avatarSelectedMarks, _bgSelectedMarks;
+    // Price and sold marks of the skins by skinsName index, and those of the skin of brawler 0.
+    std::vector<zv::Ref<zv::GameObject>> priceSkins, soldSkins;
+    zv::Ref<zv::GameObject> priceSkin, soldSkin;
+    zv::Ref<zv::GameObject> skinNotice, shopNoticeSkins, haventBrawler;
+    // The skin chooser over a brawler's description: the other look's picture and name and the
+    // button that puts it on.
+    zv::Ref<zv::GameObject> _chooseSkinMenu;
+    zv::Ref<zv::Button> buttonSkinMenu;
+    zv::Ref<zv::Text> nameChooseSkin;
+    zv::Ref<zv::Image> textureSkinChoose;
+    // The age question, the case it locks for younger players, the profile's age toggle.
+    zv::Ref<zv::GameObject> AgeRestriction;
+    zv::Ref<zv::Button> gachiBox;
+    zv::Ref<zv::Toggle> age;
+    // The paid nickname change: the offer, the name input, the not-enough-gems notice.
+    zv::Ref<zv::GameObject> menuChangeNickname1, menuChangeNickname2, menuChangeNickname3;
+    zv::Ref<zv::InputField> inputEditName;
+    zv::Ref<zv::Button> editNameButton;
+    // The brawler whose skin the next BuySkins buys.
+    std::int32_t numberBrawler = 0;
+
     // ---- state ----
     bool onOffAdidas = false;  // side menu open
     // The brawler the menu works on: the chosen one, or the one whose description is open.
@@ -149,11 +182,57 @@ public:
     void OpenInformation();
     void CloseInformation();
     void BackToMainMenu();
-    // The skin chooser, over a brawler's description (its skin button); its way back is home.
+    // The skin shop, from the profile.
     void OpenSkins();
+    void ClosedSkins();
+    // The skin chooser over a brawler's description (its skin button), and back.
+    void OpenChooseSkin();
+    void CloseChooseSkin();
     // The close operation of the topmost open panel, as its back button runs it; false when only
     // the main menu is open.
     bool CloseTopPanel();
+
+    // ==== profile customisation ====
+    // ---- nickname colour, avatar, background (AllScriptCustomisation.cpp) ----
+    void NicknameChangeColor(std::int32_t id);
+    void RenewalSelectColorNickname();
+    void SelectedAvatar(std::int32_t id);
+    void RenewalSelectedAvatar();
+    void BuyCustomAvatar();
+    void ChangeBG(std::int32_t id);
+    // A free background (below 4) is chosen as ChangeBG does: it never costs coins.
+    void BuyBG(std::int32_t id);
+    void RenewalBG();
+    void BuyCustomBg();
+    // ---- skins (AllScriptSkins.cpp) ----
+    void CheckSkinButtonAvailable(std::int32_t idPressBrawler);
+    void changeTextureChooseSkin();
+    void chooseSkin();
+    void LearnNumberBrawler(std::int32_t id);
+    // `id` is the skinsName index: the index in kIndexedSkinOffers (SkinOffers.h).
+    void BuySkins(std::int32_t id);
+    void BuyRedMoscow();
+    void RenewalSkin();
+    void ShopNoticeSkins();
+    // ---- age and nickname change (AllScriptProfileSettings.cpp) ----
+    void Age(std::int32_t id);
+    void EditAge();
+    void RenewalAge();
+    // The offer of a new nickname, and closing every step of it.
+    void OpenChangeNickname();
+    void CloseChangeNickname();
+    void MenuChangeNickname();
+    void CheakedFillEditName();
+    // Pays for the change only once a name that is not blank is confirmed.
+    void ChangeNickname();
+
+    // The stored avatar or background id of the custom picture.
+    static constexpr std::int32_t kCustomPicture = -5;
+
+    // ---- economy (AllScriptEconomy.cpp) ----
+    // The not-enough-funds notice.
+    void ShopNotice();
+    zv::Ref<zv::GameObject> shopNotice;
 
     // ---- sound (AllScriptSound.cpp) ----
     void MusicOff();

@@ -153,6 +153,19 @@ void AllScript::OpenSkins() {
     OpenPanel(&AllScript::skins);
 }
 
+void AllScript::ClosedSkins() {
+    ClosePanel(&AllScript::skins);
+}
+
+void AllScript::OpenChooseSkin() {
+    OpenPanel(&AllScript::_chooseSkinMenu);
+    changeTextureChooseSkin();
+}
+
+void AllScript::CloseChooseSkin() {
+    ClosePanel(&AllScript::_chooseSkinMenu);
+}
+
 bool AllScript::CloseTopPanel() {
     for (const PanelRoute& route : PanelRoutes()) {
         const zv::GameObject* panel = (this->*route.panel.member).Get();

@@ -91,9 +91,12 @@ AllScript* BuildMainMenu() {
     menu::BuildMainScreen(c, canvas);
     menu::BuildCollection(c, canvas);
     menu::BuildProfile(c, canvas);
+    menu::BuildCustomisation(c, canvas);
     menu::BuildMiniGameChooser(c, canvas);
     menu::BuildShopPanels(c, canvas);
+    menu::BuildSkins(c, canvas);
     menu::BuildInfoPanels(c, canvas);
+    menu::BuildProfileModals(c, canvas);
     return hub;
 }
 

@@ -29,12 +29,19 @@ void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);
 void BuildMainScreen(const MenuContext& c, zv::Transform* canvas);
 // "brawlersMenu" (the collection grid) and "brawlersDescription".
 void BuildCollection(const MenuContext& c, zv::Transform* canvas);
-// "profile" with "bread", and the panels opened from it.
+// "profile" with "bread".
 void BuildProfile(const MenuContext& c, zv::Transform* canvas);
 // "eventBS", the mini-game chooser.
 void BuildMiniGameChooser(const MenuContext& c, zv::Transform* canvas);
-// "shop", "skins", "brawlPass": frames whose offers, skins and prizes come with their features.
+// "shop", "brawlPass": frames whose offers and prizes come with their features.
 void BuildShopPanels(const MenuContext& c, zv::Transform* canvas);
+// "selectorColor", "selectorIcon" and "backGround": the nickname colour, avatar and background.
+void BuildCustomisation(const MenuContext& c, zv::Transform* canvas);
+// "skins", the skin shop, and "_chooseSkinMenu", the skin chooser over a description.
+void BuildSkins(const MenuContext& c, zv::Transform* canvas);
+// The profile's modals, over every panel: the age question, the steps of the nickname change and
+// the notices of the skin shop.
+void BuildProfileModals(const MenuContext& c, zv::Transform* canvas);
 // "friends", "errorMenu", "informationMenu" and the chat panel.
 void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas);
 

@@ -16,6 +16,8 @@ namespace zv {
 class Button;
 class GameObject;
 class Image;
+class InputField;
+class ScrollRect;
 class Slider;
 class Text;
 class Toggle;
@@ -59,6 +61,14 @@ zv::Toggle* Switch(const ScreenContext& c, zv::Transform* parent, const Name& na
 // named `name`.
 zv::Text* CounterPill(const ScreenContext& c, zv::Transform* parent, const Name& name,
                       std::shared_ptr<zv::Sprite> icon, float x, float y, float width);
+// A text box with its placeholder, in bold letters of `fontSize`, taking at most `characterLimit`
+// characters (0: any number). Any script can be typed into it, Cyrillic included.
+zv::InputField* TextBox(const ScreenContext& c, zv::Transform* parent, const Name& name,
+                        const std::string& placeholder, int fontSize, int characterLimit);
+// A vertically scrolling grid of `columns` cells of `cell` size, clipped to its rectangle; add
+// the cells under its content(). Place the returned view's object.
+zv::ScrollRect* ScrollGrid(zv::Transform* parent, const Name& name, zv::Vector2 cell, int columns,
+                           float spacing = 16.0f, float padding = 16.0f);
 // A yellow progress bar from 0 to 1 that the player cannot drag, without a handle, placed by its
 // bottom centre at `position` from its parent's.
 zv::Slider* ProgressBar(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Vector2 position,

@@ -24,9 +24,11 @@ namespace menu_test {
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
 
-// A registered player: nickname, starting brawler owned and chosen.
+// A registered player: nickname entered, age answered, starting brawler owned and chosen.
 inline void Registered(DataService& d) {
     d.SetNickname("Вимо");
+    d.SetAuthorization(2);
+    d.SetAge(1);
     d.SetBrawlersArray(9, true);
     d.SetCurrentBrawler(9);
     d.ChangeTotalNumberOfFighters(1);
