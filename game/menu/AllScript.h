@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/cases/BrawlerPictures.h"
 #include "game/menu/SpriteArray.h"
+#include "game/menu/side/SideMenuAnimator.h"
 
 #include <array>
 #include <cstdint>
@@ -125,6 +126,11 @@ public:
     // The brawler whose skin the next BuySkins buys.
     std::int32_t numberBrawler = 0;
 
+    // ==== side features ====
+    // The slide-out side menu and its slide.
+    zv::Ref<zv::GameObject> adidasMenu;
+    zv::Ref<SideMenuAnimator> adidasMenuAnim;
+
     // ---- state ----
     bool onOffAdidas = false;  // side menu open
     // The brawler the menu works on: the chosen one, or the one whose description is open.
@@ -228,6 +234,11 @@ public:
 
     // The stored avatar or background id of the custom picture.
     static constexpr std::int32_t kCustomPicture = -5;
+
+    // ==== side features (AllScriptSideFeatures.cpp) ====
+    void ActivateBread();
+    // Slides the side menu in, or out (hidden at the end of the slide).
+    void OpenCloseAdidas();
 
     // ---- economy (AllScriptEconomy.cpp) ----
     // The not-enough-funds notice.

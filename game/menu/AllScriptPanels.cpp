@@ -63,7 +63,7 @@ void AllScript::ClosedEvents() {
 void AllScript::OpenProfileMenu() {
     OpenPanel(&AllScript::profile);
     if (FirstVisit("HasEverEnteredProfile")) SendEvent(Events::kPlayerMenuFirst);
-    if (bread) bread->SetActive(true);
+    ActivateBread();
 }
 
 void AllScript::ClosedProfileMenu() {

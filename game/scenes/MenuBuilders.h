@@ -44,5 +44,9 @@ void BuildSkins(const MenuContext& c, zv::Transform* canvas);
 void BuildProfileModals(const MenuContext& c, zv::Transform* canvas);
 // "friends", "errorMenu", "informationMenu" and the chat panel.
 void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas);
+// The bread clicker on its card of `size`.
+void BuildBreadClicker(const widgets::ScreenContext& c, zv::Transform* card, zv::Vector2 size);
+// "_inappChat": the pretend chat with its three partners.
+void BuildChat(const MenuContext& c, zv::Transform* canvas);
 
 }  // namespace game::menu

@@ -52,7 +52,9 @@ void Customisation(const MenuContext& c, const PanelFrame& frame) {
 void Bread(const MenuContext& c, const PanelFrame& frame) {
     zv::Image* card = Box(c, frame.body, ZV_FIELD(c.hub, bread), Palette::Ink.WithAlpha(0.4f), 36.0f);
     card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.2f));
-    TopLeft(card->gameObject(), 40.0f, 640.0f, {frame.bodySize.x - 80.0f, 520.0f});
+    const zv::Vector2 size{frame.bodySize.x - 80.0f, 520.0f};
+    TopLeft(card->gameObject(), 40.0f, 640.0f, size);
+    BuildBreadClicker(c, card->transform(), size);
 }
 
 void Settings(const MenuContext& c, const PanelFrame& frame) {
