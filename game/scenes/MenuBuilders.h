@@ -6,8 +6,9 @@
 #include <string>
 
 namespace zv {
+class Button;
 class Transform;
-}
+}  // namespace zv
 
 // The main menu's builders, one per group of panels; each creates its objects under the canvas
 // and fills the hub's fields for them.
@@ -46,6 +47,8 @@ void BuildProfileModals(const MenuContext& c, zv::Transform* canvas);
 void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas);
 // The bread clicker on its card of `size`.
 void BuildBreadClicker(const widgets::ScreenContext& c, zv::Transform* card, zv::Vector2 size);
+// "adidasMenu": the side menu that `toggle` slides in and out, over the main screen.
+void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* toggle);
 // "_inappChat": the pretend chat with its three partners.
 void BuildChat(const MenuContext& c, zv::Transform* canvas);
 

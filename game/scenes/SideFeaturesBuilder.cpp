@@ -11,8 +11,11 @@
 #include "game/art/AvatarArt.h"
 #include "game/art/Palette.h"
 #include "game/menu/chat/InAPPChat.h"
+#include "game/menu/side/AdidasMenuOnOff.h"
 #include "game/menu/side/BreadClicker.h"
 #include "game/menu/side/CrumbBurst.h"
+#include "game/menu/side/PressureLimitation.h"
+#include "game/menu/side/SideMenuAnimator.h"
 #include "game/scenes/MenuBuilders.h"
 
 #include <fmt/format.h>
@@ -176,7 +179,43 @@ void ChatInput(const MenuContext& c, InAPPChat& chat, const PanelFrame& frame) {
     Bind(c, send, &chat, kSendMessage);
 }
 
+// ---- side menu ----
+
+constexpr zv::Vector2 kSideMenu{620.0f, 1180.0f};
+constexpr float kSideMenuTop = 260.0f;
+
+// The slide and its ends: the toggle rests while the menu moves, the menu hides once out.
+void Slide(const MenuContext& c, zv::GameObject* menu, zv::RectTransform* panel, zv::Button* toggle) {
+    auto* slide = menu->AddComponent<SideMenuAnimator>();
+    slide->panel = panel;
+    slide->shownX = -20.0f;
+    slide->hiddenX = kSideMenu.x + 40.0f;
+    c.hub.adidasMenuAnim = slide;
+    auto* onOff = menu->AddComponent<AdidasMenuOnOff>();
+    onOff->obj = menu;
+    auto* limit = menu->AddComponent<PressureLimitation>();
+    limit->button = toggle;
+    slide->onSlideStarted.Add([button = zv::Ref<zv::Button>(toggle)] {
+        if (button) button->SetInteractable(false);
+    });
+    slide->onOpened.Add(WeakCall<PressureLimitation>(limit, &PressureLimitation::ButtonOn));
+    slide->onClosed.Add(WeakCall<PressureLimitation>(limit, &PressureLimitation::ButtonOn));
+    slide->onClosed.Add(WeakCall<AdidasMenuOnOff>(onOff, &AdidasMenuOnOff::off));
+}
+
 }  // namespace
+
+void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* toggle) {
+    zv::GameObject* menu = Layer(ZV_FIELD(c.hub, adidasMenu), canvas);
+    zv::Image* panel = c.ui.CreatePanel(menu->transform(), "SideMenuPanel");
+    zv::RectTransform* rect = zv::UiFactory::Place(panel->gameObject(), {1.0f, 1.0f},
+                                                   {kSideMenu.x + 40.0f, -kSideMenuTop}, kSideMenu);
+    zv::Text* title = Label(c, panel->transform(), "SideMenuTitle", "Развлечения", 58,
+                            zv::TextAnchor::MiddleCenter, Palette::Yellow);
+    TopCentre(title->gameObject(), 30.0f, {kSideMenu.x - 60.0f, 90.0f});
+    Slide(c, menu, rect, toggle);
+    menu->SetActive(false);
+}
 
 void BuildBreadClicker(const ScreenContext& c, zv::Transform* card, zv::Vector2 size) {
     auto* clicker = card->gameObject()->AddComponent<BreadClicker>();

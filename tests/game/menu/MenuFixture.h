@@ -35,9 +35,9 @@ inline void Registered(DataService& d) {
 }
 
 // The main menu as the game builds it, over a loaded profile, with the services it talks to.
-class MenuTest : public ::testing::Test, public core_test::TestWorld {
-protected:
-    MenuTest() {
+class MenuWorld : public core_test::TestWorld {
+public:
+    MenuWorld() {
         engine().System<zv::AudioSystem>();
         engine().System<zv::UISystem>();
         AddGameCore();
@@ -75,5 +75,7 @@ protected:
 private:
     size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
 };
+
+class MenuTest : public ::testing::Test, public MenuWorld {};
 
 }  // namespace menu_test
