@@ -6,5 +6,7 @@ function(zv_warnings target)
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wconversion -Wsign-conversion
     -Wno-missing-field-initializers -Werror
-    $<$<CONFIG:Release>:-Wno-error=restrict -Wno-error=stringop-overread -Wno-error=stringop-overflow -Wno-error=array-bounds>)
+    $<$<CONFIG:Release>:-Wno-error=restrict -Wno-error=stringop-overread -Wno-error=stringop-overflow -Wno-error=array-bounds>
+    # Clang's warnings differ from g++'s: a fuzz build reports them without stopping.
+    $<$<BOOL:${ZV_FUZZ}>:-Wno-error>)
 endfunction()

@@ -75,6 +75,11 @@ std::int64_t LocalToUtc(std::int64_t localTicks) {
     return wholeLocal - offset + localTicks % TimeSpan::TicksPerSecond;
 }
 
+// An offset cut to whole minutes (towards zero), as the round-trip form writes it.
+std::int64_t WholeMinutes(std::int64_t offsetTicks) {
+    return offsetTicks / TimeSpan::TicksPerMinute * TimeSpan::TicksPerMinute;
+}
+
 bool ReadDigits(std::string_view s, size_t& pos, size_t count, int& out) {
     if (pos + count > s.size()) return false;
     int v = 0;
@@ -178,7 +183,7 @@ std::string DateTime::ToRoundTripString() const {
     if (kind_ == DateTimeKind::Utc) {
         out += 'Z';
     } else if (kind_ == DateTimeKind::Local) {
-        const std::int64_t minutes = UtcOffset().Ticks() / TimeSpan::TicksPerMinute;
+        const std::int64_t minutes = WholeMinutes(UtcOffset().Ticks()) / TimeSpan::TicksPerMinute;
         const std::int64_t a = minutes < 0 ? -minutes : minutes;
         out += fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', a / 60, a % 60);
     }
@@ -222,8 +227,13 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view s) {
     if (!ReadDigits(s, pos, 2, oh)) return std::nullopt;
     if (pos < s.size() && s[pos] == ':') ++pos;
     if (!ReadDigits(s, pos, 2, om) || pos != s.size() || oh > 14 || om > 59) return std::nullopt;
+    const std::int64_t offset = sign * (oh * TimeSpan::TicksPerHour + om * TimeSpan::TicksPerMinute);
+    // The written offset has whole minutes only. When it is the zone's own offset at that wall time
+    // (old zones' offsets have seconds, +02:30:17 in Moscow before 1919), the wall time is the
+    // value as it was written: going through the instant would move it by those seconds.
+    if (WholeMinutes(local.ticks_ - LocalToUtc(local.ticks_)) == offset) return FromTicks(local.ticks_, DateTimeKind::Local);
     // Near the ends of the calendar the instant may lie outside it; the local value is clamped.
-    const std::int64_t utc = local.ticks_ - sign * (oh * TimeSpan::TicksPerHour + om * TimeSpan::TicksPerMinute);
+    const std::int64_t utc = local.ticks_ - offset;
     return FromTicks(ClampTicks(utc + OffsetAtUtc(ClampTicks(utc))), DateTimeKind::Local);
 }
 

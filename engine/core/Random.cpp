@@ -12,14 +12,24 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
-Random::Random(std::uint64_t seed) { Seed(seed); }
+Random::Random(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(std::uint64_t seed) {
+    seed_ = seed;
     for (auto& s : s_) s = SplitMix(seed);
+}
+
+Random Random::Derive(std::uint64_t salt) const {
+    std::uint64_t mixed = seed_ ^ salt;
+    return Random(SplitMix(mixed));
 }
 
 std::uint64_t Random::NextU64() {
@@ -36,7 +46,8 @@ std::uint64_t Random::NextU64() {
 
 int Random::NextInt(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Rejection keeps the draw exactly uniform.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t r;
@@ -61,8 +72,12 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return Engine::Current().GetRandom().NextFloat(minInclusive, maxInclusive);
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 
-void Random::InitState(std::uint64_t seed) { Engine::Current().GetRandom().Seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Engine::Current().GetRandom().Seed(seed);
+}
 
 }  // namespace zv

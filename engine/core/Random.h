@@ -11,6 +11,9 @@ public:
     explicit Random(std::uint64_t seed = 0x5EED);
 
     void Seed(std::uint64_t seed);
+    // A source of its own, made from this one's seed and `salt`: drawing from it leaves this
+    // source's sequence as it is, and the same seed and salt give the same source in every run.
+    Random Derive(std::uint64_t salt) const;
     std::uint64_t NextU64();
     // Uniform in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     int NextInt(int minInclusive, int maxExclusive);
@@ -25,6 +28,7 @@ public:
     static void InitState(std::uint64_t seed);
 
 private:
+    std::uint64_t seed_ = 0;
     std::uint64_t s_[4];
 };
 

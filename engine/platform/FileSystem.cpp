@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -44,25 +45,28 @@ std::string ReadAll(const std::filesystem::path& path) {
     }
 }
 
-// Temporary files that a killed writer left beside `path` (named path.tmp-PID-N, PID no longer
-// running) are removed the first time this process writes `path`; live writers' files stay.
-void RemoveStaleTemporaries(const std::filesystem::path& path, const std::filesystem::path& dir) {
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// A temporary of an atomic write ("<name>.tmp-PID-N") whose writer no longer runs.
+bool IsStaleTemporary(const std::string& name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + mark + kTemporaryMark.size(), &end, 10);
+    if (pid <= 0 || *end != '-' || pid == ::getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Temporary files that a killed writer left beside `path` are removed the first time this process
+// writes `path`; live writers' files stay.
+void RemoveStaleTemporariesOnce(const std::filesystem::path& path) {
     static std::mutex mutex;
     static std::set<std::filesystem::path> swept;
     {
         std::lock_guard lock(mutex);
         if (!swept.insert(path).second) return;
     }
-    const std::string prefix = path.filename().string() + ".tmp-";
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
-            continue;
-        std::filesystem::remove(entry.path(), ec);
-    }
+    FileSystem::RemoveStaleTemporaries(path);
 }
 
 void WriteAtomic(const std::filesystem::path& path, const char* data, size_t size) {
@@ -73,7 +77,7 @@ void WriteAtomic(const std::filesystem::path& path, const char* data, size_t siz
     std::filesystem::create_directories(dir, ec);
     if (ec) Fail("Could not create folder for", path, ec.value());
 
-    RemoveStaleTemporaries(path, dir);
+    RemoveStaleTemporariesOnce(path);
     std::filesystem::path temp = path;
     temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     {
@@ -163,6 +167,43 @@ void FileSystem::WriteAllBytesAtomic(const std::filesystem::path& path,
 bool FileSystem::Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+void FileSystem::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string prefix = path.filename().string() + std::string(kTemporaryMark);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.find('.', prefix.size()) == std::string::npos && IsStaleTemporary(name))
+            std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+void FileSystem::SweepStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec), end = decltype(it)(); !ec && it != end;
+         it.increment(ec)) {
+        std::error_code entryError;
+        if (it->is_regular_file(entryError) && IsStaleTemporary(it->path().filename().string()))
+            std::filesystem::remove(it->path(), entryError);
+    }
+}
+
+std::filesystem::path FileSystem::DamagedName(const std::filesystem::path& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &utc);
+    std::filesystem::path name = path;
+    name += std::string(".damaged-") + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n) {
+        name = path;
+        name += std::string(".damaged-") + stamp + "-" + std::to_string(n);
+    }
+    return name;
 }
 
 std::vector<DeleteFailure> FileSystem::DeleteContents(const std::filesystem::path& folder) {

@@ -1,11 +1,10 @@
 #include "engine/platform/ImageCodec.h"
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/PictureStructure.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <fmt/format.h>
 
 #include <climits>
 #include <cstring>
@@ -14,62 +13,6 @@
 
 namespace zv {
 namespace {
-
-enum class Format { Png, Jpeg };
-
-struct Header {
-    Format format;
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-};
-
-std::uint32_t Be32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-std::uint32_t Be16(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 8) | p[1];
-}
-
-bool IsPng(std::span<const std::uint8_t> b) {
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return b.size() >= 8 && std::memcmp(b.data(), kSignature, 8) == 0;
-}
-bool IsJpeg(std::span<const std::uint8_t> b) {
-    return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-}
-
-// The first chunk of a PNG is IHDR: width and height, big-endian, after its length and type.
-std::optional<Header> PngHeader(std::span<const std::uint8_t> b) {
-    if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) return std::nullopt;
-    return Header{Format::Png, Be32(b.data() + 16), Be32(b.data() + 20)};
-}
-
-// Walks the JPEG markers up to the first start-of-frame, which holds the height and width.
-std::optional<Header> JpegHeader(std::span<const std::uint8_t> b) {
-    size_t i = 2;
-    while (i + 4 <= b.size()) {
-        if (b[i] != 0xFF) return std::nullopt;
-        const std::uint8_t marker = b[i + 1];
-        if (marker == 0xFF) {  // fill byte
-            ++i;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length follows
-            i += 2;
-            continue;
-        }
-        const std::uint32_t length = Be16(b.data() + i + 2);
-        const bool startOfFrame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startOfFrame) {
-            if (length < 7 || i + 9 > b.size()) return std::nullopt;
-            return Header{Format::Jpeg, Be16(b.data() + i + 7), Be16(b.data() + i + 5)};
-        }
-        if (length < 2) return std::nullopt;
-        i += 2 + length;
-    }
-    return std::nullopt;
-}
 
 std::shared_ptr<Texture> ToTexture(SDL_Surface* decoded, std::string& error) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -124,15 +67,12 @@ struct VectorStream {
 }  // namespace
 
 ImageDecodeResult ImageCodec::Decode(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
-    const bool png = IsPng(bytes);
-    if (!png && !IsJpeg(bytes)) return {nullptr, "Unsupported image format"};
-    const std::optional<Header> header = png ? PngHeader(bytes) : JpegHeader(bytes);
-    if (!header || header->width == 0 || header->height == 0) return {nullptr, "Unreadable picture header"};
-    const auto pixels = static_cast<std::int64_t>(header->width) * static_cast<std::int64_t>(header->height);
-    if (pixels > maxPixels || header->width > INT_MAX || header->height > INT_MAX)
-        return {nullptr, fmt::format("Picture too large: {}x{} pixels (at most {})", header->width,
-                                     header->height, maxPixels)};
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) return {nullptr, "Picture too large"};
+    std::string error;
+    const std::optional<ImageHeader> info = PictureStructure::Check(bytes, maxPixels, error);
+    if (!info) return {nullptr, error};
+    if (info->width > INT_MAX || info->height > INT_MAX || bytes.size() > static_cast<size_t>(INT_MAX))
+        return {nullptr, "Picture too large"};
+    const bool png = info->format == ImageFormat::Png;
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return {nullptr, SDL_GetError()};
@@ -147,17 +87,11 @@ ImageDecodeResult ImageCodec::Decode(std::span<const std::uint8_t> bytes, std::i
 }
 
 std::optional<ImageFormat> ImageCodec::FormatOf(std::span<const std::uint8_t> bytes) {
-    if (IsPng(bytes)) return ImageFormat::Png;
-    if (IsJpeg(bytes)) return ImageFormat::Jpeg;
-    return std::nullopt;
+    return PictureStructure::FormatOf(bytes);
 }
 
 std::optional<ImageHeader> ImageCodec::ReadHeader(std::span<const std::uint8_t> bytes) {
-    const std::optional<ImageFormat> format = FormatOf(bytes);
-    if (!format) return std::nullopt;
-    const std::optional<Header> header = *format == ImageFormat::Png ? PngHeader(bytes) : JpegHeader(bytes);
-    if (!header) return std::nullopt;
-    return ImageHeader{*format, header->width, header->height};
+    return PictureStructure::ReadHeader(bytes);
 }
 
 std::vector<std::uint8_t> ImageCodec::EncodePng(const Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/PictureStructure.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -20,25 +21,17 @@ struct ImageDecodeResult {
     bool ok() const { return texture != nullptr; }
 };
 
-enum class ImageFormat { Png, Jpeg };
-
-// What a picture's header claims, read without decoding anything.
-struct ImageHeader {
-    ImageFormat format;
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-};
-
 // PNG and JPEG decoding from bytes (for instance a download) and PNG encoding, through
 // SDL_image. Bytes are treated as untrusted: only the PNG and JPEG decoders are reached, chosen
-// by the signature, and a picture whose header claims more than `maxPixels` is refused before
-// anything is decoded.
+// by the signature, after the whole chunk or marker structure has been checked (PictureStructure);
+// a picture whose header claims more than `maxPixels` is refused before anything is decoded.
 class ImageCodec {
 public:
     static constexpr std::int64_t kDefaultMaxPixels = 4096LL * 4096LL;
 
     // To straight-alpha RGBA8. Errors: "Unsupported image format", "Picture too large: …",
-    // "Unreadable picture header", or the decoder's own text (e.g. a truncated PNG).
+    // "Unreadable picture header", "Damaged picture: …" (cut short, a chunk or segment running past
+    // the end), or the decoder's own text.
     static ImageDecodeResult Decode(std::span<const std::uint8_t> bytes,
                                     std::int64_t maxPixels = kDefaultMaxPixels);
 

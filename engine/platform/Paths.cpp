@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileSystem.h"
 
 #include <cstdlib>
+#include <set>
 #include <system_error>
 
 namespace zv {
@@ -33,6 +35,11 @@ std::filesystem::path Ensure(std::filesystem::path dir) {
     return dir;
 }
 
+// The folders of this run whose leftovers were swept.
+struct SweptFolders : EngineSystem {
+    std::set<std::filesystem::path> folders;
+};
+
 }  // namespace
 
 std::filesystem::path Paths::PersistentDataPath() {
@@ -41,7 +48,11 @@ std::filesystem::path Paths::PersistentDataPath() {
         const std::filesystem::path xdg = FromEnv("XDG_DATA_HOME");
         dir = (xdg.empty() ? Home() / ".local" / "share" : xdg) / "zorbvimo";
     }
-    return Ensure(dir);
+    Ensure(dir);
+    // Temporaries of writers that an earlier run's end cut short go before anything reads the folder.
+    if (Engine::HasCurrent() && Engine::Current().System<SweptFolders>().folders.insert(dir).second)
+        FileSystem::SweepStaleTemporaries(dir);
+    return dir;
 }
 
 std::filesystem::path Paths::TemporaryCachePath() {

@@ -7,7 +7,8 @@ namespace zv {
 // Where the game keeps its files. The persistent folder is --data-dir, else $ZV_DATA_DIR, else
 // $XDG_DATA_HOME/zorbvimo (~/.local/share/zorbvimo). The temporary cache folder is the "cache"
 // folder inside an explicitly given data folder (so a test's files stay together), else
-// $XDG_CACHE_HOME/zorbvimo (~/.cache/zorbvimo). Both are created on first use.
+// $XDG_CACHE_HOME/zorbvimo (~/.cache/zorbvimo). Both are created on first use; the first use of the
+// persistent folder in a run also removes the temporaries that killed writers left in it.
 class Paths {
 public:
     static std::filesystem::path PersistentDataPath();

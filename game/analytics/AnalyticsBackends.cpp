@@ -5,17 +5,18 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 namespace game::analytics {
 namespace {
 
-// 128 random bits as 32 hexadecimal digits; drawn apart from the game's seeded random source.
+// Salt of the session id's own random source, so the id neither takes draws from the game nor
+// changes with what the game drew before it.
+constexpr std::uint64_t kSessionSalt = 0x5E55'10A1'D000'0001ULL;
+
+// 128 bits as 32 hexadecimal digits, from the engine's seed: a run with --seed N always has the
+// same id (and so the same journal), an unseeded run a fresh one.
 std::string NewSessionId() {
-    std::random_device device;
-    std::string id;
-    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", device());
-    return id;
+    zv::Random random = zv::Engine::Current().GetRandom().Derive(kSessionSalt);
+    return fmt::format("{:016x}{:016x}", random.NextU64(), random.NextU64());
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "engine/platform/DurableQueue.h"
 #include "engine/platform/HttpClient.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <random>
 
 namespace game::analytics {
 namespace {
@@ -75,7 +77,19 @@ CollectorUploader::Outcome CollectorUploader::Shared::SendBatch() {
     return outcome;
 }
 
-CollectorUploader::CollectorUploader(std::string sessionId) : sessionId_(std::move(sessionId)) {}
+namespace {
+
+// Record ids must differ from run to run even when runs are seeded alike (and so share a session
+// id): they take 64 bits from the system's own entropy, which no seed replays.
+std::string RunNonce() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}", device(), device());
+}
+
+}  // namespace
+
+CollectorUploader::CollectorUploader(std::string sessionId)
+    : sessionId_(std::move(sessionId)), runNonce_(RunNonce()) {}
 
 CollectorUploader::~CollectorUploader() {
     *alive_ = false;
@@ -110,7 +124,7 @@ bool CollectorUploader::ReportEvent(const std::string& name) {
 nlohmann::ordered_json CollectorUploader::Record(const char* type) {
     nlohmann::ordered_json record;
     record["type"] = type;
-    record["id"] = sessionId_ + "-" + std::to_string(++sequence_);
+    record["id"] = runNonce_ + "-" + std::to_string(++sequence_);
     record["session"] = sessionId_;
     record["time"] = zv::Clock::UtcNow().ToRoundTripString();
     return record;

@@ -68,6 +68,7 @@ private:
     void Finish(const Outcome& outcome);
 
     std::string sessionId_;
+    std::string runNonce_;  // makes record ids unique across runs
     std::uint64_t sequence_ = 0;
     CollectorConfiguration configuration_;
     std::shared_ptr<Shared> shared_;  // shared with the upload on the worker thread

@@ -2,12 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/PreferenceArrays.h"
-#include "game/core/Utf8BomFile.h"
 #include "game/patterns/KeepFirstAwake.h"
 
 #include <algorithm>
@@ -69,7 +66,7 @@ std::vector<bool> FittedFlags(const std::vector<bool>& from, std::int32_t count)
 
 void DataService::Awake() {
     if (!Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(instance_, *this)) return;
-    SaveFilePath = zv::Paths::PersistentDataPath() / SaveFileName;
+    _saveFile = SaveFile(zv::Paths::PersistentDataPath() / SaveFileName);
 }
 
 void DataService::Start() {
@@ -78,9 +75,7 @@ void DataService::Start() {
 }
 
 void DataService::Update() {
-    if (_isLoaded && _isDirty && !_isSaving &&
-        zv::Time::unscaledTime() - _lastSaveRequest >= kAutosaveIntervalSeconds)
-        RequestSave();
+    if (_isLoaded && _saveFile.AutosaveDue(kAutosaveIntervalSeconds)) RequestSave();
 }
 
 void DataService::OnApplicationPause(bool paused) {
@@ -97,14 +92,14 @@ zv::Task<> DataService::LoadAllDataAsync() {
     const zv::Ref<DataService> self(this);
     InitializeDefaults();
     bool migrated = false;
-    if (!zv::FileSystem::Exists(SaveFilePath)) {
+    if (!_saveFile.Exists()) {
         if (HasLegacyPreferenceData()) {
             LoadFromPreferences();
             DeleteLegacyPreferenceData();
             zv::Prefs::Save();
             migrated = true;
         }
-        _isDirty = true;  // a fresh profile is written too
+        _saveFile.MarkDirty();  // a fresh profile is written too
     } else {
         co_await LoadFromFileAsync();
         if (!self) co_return;
@@ -123,20 +118,35 @@ void DataService::InitializeDefaults() {
 zv::Task<> DataService::LoadFromFileAsync() {
     const zv::Ref<DataService> self(this);
     try {
-        // Lambdas are named before co_await: g++ 12 destroys a lambda temporary there twice.
-        auto read = [path = SaveFilePath] { return Utf8BomFile::Read(path); };
-        const std::string text = co_await zv::RunOnWorker(std::move(read));
+        const std::string text = co_await _saveFile.ReadAsync();
         if (!self) co_return;
-        if (const std::optional<SaveUserData> record = SaveUserData::FromJson(text)) {
-            ApplySaveData(*record);
-        } else {
-            zv::Log::Warning("Save file is empty or invalid. Defaults will be used.");
-            InitializeDefaults();
-        }
+        if (!ApplyFileText(text)) InitializeDefaults();
     } catch (const std::exception& e) {
         zv::Log::Error(std::string("Error loading save file: ") + e.what());
         if (self) InitializeDefaults();
     }
+}
+
+bool DataService::ApplyFileText(const std::string& text) {
+    std::vector<std::string> problems;
+    std::optional<SaveUserData> record = SaveUserData::FromJson(text, &problems);
+    if (!record && problems.empty()) {
+        zv::Log::Warning("Save file is empty or invalid. Defaults will be used.");
+        return false;
+    }
+    if (!record) {
+        zv::Log::Error("Error loading save file: " + problems.front());
+    } else {
+        record->Repair(_brawlersCount, problems);
+        for (const std::string& problem : problems) zv::Log::Warning("[DataService::LoadFromFileAsync] {}", problem);
+    }
+    if (!problems.empty()) {
+        _saveFile.KeepAside("DataService::LoadFromFileAsync", problems.front());
+        // What could be read is written back soon, the original having been kept.
+        if (record) _saveFile.MarkDirty();
+    }
+    if (record) ApplySaveData(*record);
+    return record.has_value();
 }
 
 void DataService::ApplySaveData(const SaveUserData& data) {
@@ -156,33 +166,22 @@ SaveUserData DataService::CreateSaveData() const {
 // ---- saving ----
 
 void DataService::RequestSave() {
-    _lastSaveRequest = zv::Time::unscaledTime();
     SaveIfNeededAsync().Forget();
 }
 
+// Writes go through the file's lane one at a time, in request order; the task holds no reference
+// to the service once the snapshot is taken, so it may end after the service.
 zv::Task<> DataService::SaveIfNeededAsync() {
-    if (!_isLoaded || !_isDirty) co_return;
-    if (_isSaving) {
-        // One write at a time; this request runs as soon as the current write ends, so a pause or
-        // a quit that comes during an earlier save still reaches the file.
-        _saveAgain = true;
-        co_return;
-    }
-    _isSaving = true;
-    const zv::Ref<DataService> self(this);
+    if (!_isLoaded || !_saveFile.IsDirty()) co_return;
     try {
-        auto write = [path = SaveFilePath, text = CreateSaveData().ToJson()] {
-            Utf8BomFile::Write(path, text);
-        };
-        _isDirty = false;
-        co_await zv::RunOnWorker(std::move(write));
+        co_await _saveFile.SaveDirtyAsync(CreateSaveData().ToJson());
     } catch (const std::exception& e) {
         zv::Log::Error(std::string("Error saving save file: ") + e.what());
-        if (self) _isDirty = true;
     }
-    if (!self) co_return;
-    _isSaving = false;
-    if (std::exchange(_saveAgain, false)) SaveIfNeededAsync().Forget();
+}
+
+void DataService::SaveGrant() {
+    if (_isLoaded) RequestSave();
 }
 
 // ---- older profile ----
@@ -201,19 +200,21 @@ void DataService::LoadFromPreferences() {
 }
 
 void DataService::LoadLegacyBrawlers() {
-    std::vector<bool> stored;
-    try {
-        stored = PreferenceArrays::GetBoolArray(kLegacyBrawlers);
-    } catch (const std::exception& e) {
-        // A damaged value must not stop the rest of the profile from being taken over.
-        zv::Log::Error("[DataService::LoadFromPreferences] \"{}\" is damaged, no brawlers taken over: {}",
-                       kLegacyBrawlers, e.what());
-    }
-    _profile.BrawlersArray = FittedFlags(stored, _brawlersCount);
+    const std::optional<std::vector<bool>> stored = PreferenceArrays::ReadBoolArray(kLegacyBrawlers);
+    // A damaged value must not stop the rest of the profile from being taken over, and it stays
+    // where it is, so the collection can still be recovered from it.
+    _legacyBrawlersDamaged = !stored.has_value();
+    if (_legacyBrawlersDamaged)
+        zv::Log::Error("[DataService::LoadFromPreferences] \"{}\" is damaged, no brawlers taken over; the value "
+                       "stays under its key",
+                       kLegacyBrawlers);
+    _profile.BrawlersArray = FittedFlags(stored.value_or(std::vector<bool>{}), _brawlersCount);
 }
 
-void DataService::DeleteLegacyPreferenceData() {
-    for (const std::string& key : LegacyKeys()) zv::Prefs::DeleteKey(key);
+void DataService::DeleteLegacyPreferenceData() const {
+    for (const std::string& key : LegacyKeys()) {
+        if (key != kLegacyBrawlers || !_legacyBrawlersDamaged) zv::Prefs::DeleteKey(key);
+    }
 }
 
 // ---- operations ----
@@ -226,12 +227,17 @@ bool DataService::IsValidIndex(const char* operation, std::int32_t index, size_t
 }
 
 void DataService::MarkDirty() {
-    if (_isLoaded) _isDirty = true;
+    if (_isLoaded) _saveFile.MarkDirty();
 }
 
 void DataService::Increase(std::int32_t SaveUserData::*member, std::int32_t by) {
     _profile.*member = Plus(_profile.*member, by);
     MarkDirty();
+}
+
+void DataService::Grant(std::int32_t SaveUserData::*member, std::int32_t by) {
+    Increase(member, by);
+    if (by > 0) SaveGrant();
 }
 
 void DataService::Decrease(std::int32_t SaveUserData::*member, std::int32_t by) {
@@ -249,19 +255,19 @@ void DataService::AssignIfChanged(std::int32_t SaveUserData::*member, std::int32
 }
 
 void DataService::AddGems(std::int32_t value) {
-    Increase(&SaveUserData::Gems, value);
+    Grant(&SaveUserData::Gems, value);
 }
 void DataService::RemoveGems(std::int32_t value) {
     Decrease(&SaveUserData::Gems, value);
 }
 void DataService::AddCoins(std::int32_t value) {
-    Increase(&SaveUserData::Coins, value);
+    Grant(&SaveUserData::Coins, value);
 }
 void DataService::RemoveCoins(std::int32_t value) {
     Decrease(&SaveUserData::Coins, value);
 }
 void DataService::AddNoAdsTickets(std::int32_t value) {
-    Increase(&SaveUserData::NoAdsTickets, value);
+    Grant(&SaveUserData::NoAdsTickets, value);
 }
 void DataService::RemoveNoAdsTickets(std::int32_t value) {
     Decrease(&SaveUserData::NoAdsTickets, value);
@@ -317,6 +323,7 @@ void DataService::SetBrawlersArray(std::int32_t id, bool isAble) {
     if (!IsValidIndex("SetBrawlersArray", id, _profile.BrawlersArray.size())) return;
     _profile.BrawlersArray[static_cast<size_t>(id)] = isAble;
     MarkDirty();
+    if (isAble) SaveGrant();
 }
 
 void DataService::SetNickname(std::string nickname) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/core/SaveFile.h"
 #include "game/core/SaveUserData.h"
 
 #include <array>
@@ -17,7 +18,9 @@ namespace Assets::Scripts::Services {
 // A long-lived service reached through Instance(); screens read its properties and change them
 // only through its operations, which mark the profile dirty once it is loaded. A dirty profile is
 // written to "game_user_data.json" when the application is paused or quits, and every few seconds
-// of real time while it runs. On the first run of this version it takes over the older profile
+// of real time while it runs; a grant (gems, coins or tickets added, a brawler owned) is written at
+// once. A file that cannot be read whole loads member by member and is kept aside before the
+// repaired profile replaces it. On the first run of this version it takes over the older profile
 // kept under separate preference keys.
 class DataService : public zv::Component {
 public:
@@ -91,15 +94,19 @@ private:
     zv::Task<> LoadAllDataAsync();
     void InitializeDefaults();
     zv::Task<> LoadFromFileAsync();
+    // Loads what the file's text holds; false when nothing of it could be used.
+    bool ApplyFileText(const std::string& text);
+    void SaveGrant();
     zv::Task<> SaveIfNeededAsync();
     void ApplySaveData(const SaveUserData& data);
     static bool HasLegacyPreferenceData();
     void LoadFromPreferences();
     void LoadLegacyBrawlers();
-    static void DeleteLegacyPreferenceData();
+    void DeleteLegacyPreferenceData() const;
     // The shared bodies of the int operations; each marks the profile dirty once it is loaded.
     void Increase(std::int32_t SaveUserData::*member, std::int32_t by);
     void Decrease(std::int32_t SaveUserData::*member, std::int32_t by);
+    void Grant(std::int32_t SaveUserData::*member, std::int32_t by);
     void Assign(std::int32_t SaveUserData::*member, std::int32_t value);
     void AssignIfChanged(std::int32_t SaveUserData::*member, std::int32_t value);
     // Checks an index from a caller; logs and refuses one outside [0, size).
@@ -108,12 +115,10 @@ private:
     static inline zv::Ref<DataService> instance_;
 
     SaveUserData _profile;  // everything but ViewedAds, which is the public field above
-    bool _isDirty = false;
     bool _isLoaded = false;
-    bool _isSaving = false;
-    bool _saveAgain = false;        // a save was asked for while one was writing
-    double _lastSaveRequest = 0.0;  // unscaled seconds
-    std::filesystem::path SaveFilePath;
+    bool _legacyBrawlersDamaged = false;  // "SaveBrawlrs" could not be read: it is not deleted
+    // The file, its one-write-at-a-time lane, the dirty flag and the autosave.
+    SaveFile _saveFile{{}};
 };
 
 }  // namespace Assets::Scripts::Services

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-
-#include <fmt/format.h>
-
-#include "engine/core/GameObject.h"
+#include "game/analytics/AnalyticsEvents.h"
+#include "game/analytics/AnalyticsService.h"
 #include "game/core/SaveSystem.h"
 #include "game/patterns/KeepFirstAwake.h"
+
+#include <fmt/format.h>
 
 void GameCore::Awake() {
     if (!Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(instance_, *this)) return;
@@ -16,6 +16,13 @@ void GameCore::Awake() {
 
 void GameCore::OnApplicationPause(bool paused) {
     if (paused) SaveGameData();
+}
+
+void GameCore::OnApplicationQuit() {
+    if (instance_.Get() != this) return;
+    using Assets::Scripts::Services::AnalyticsService;
+    if (AnalyticsService* analytics = AnalyticsService::Instance())
+        analytics->SendEventAnalytics(Assets::Scripts::Services::AnalyticsEvents::kGameExit);
 }
 
 void GameCore::SaveGameData() {

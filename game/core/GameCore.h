@@ -36,6 +36,9 @@ public:
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
+    // Quitting saves nothing; it reports "game_exit" (the event's durable queue carries it to the
+    // collector at the next start if the exit cuts the upload off).
+    void OnApplicationQuit() override;
 
 private:
     static inline zv::Ref<GameCore> instance_;

@@ -113,7 +113,7 @@ void LogCorrupt(const std::string& key) {
 
 }  // namespace
 
-void PreferenceArrays::SetBoolArray(const std::string& key, const std::vector<bool>& array) {
+std::string PreferenceArrays::EncodeBoolArray(const std::vector<bool>& array) {
     const auto count = static_cast<std::uint32_t>(array.size());
     Bytes bytes(kBoolHeaderSize + (array.size() + 7) / 8, 0);
     bytes[0] = kBoolArrayType;
@@ -121,22 +121,20 @@ void PreferenceArrays::SetBoolArray(const std::string& key, const std::vector<bo
     for (size_t k = 0; k < array.size(); ++k) {
         if (array[k]) bytes[kBoolHeaderSize + k / 8] |= static_cast<std::uint8_t>(1u << (k % 8));
     }
-    zv::Prefs::SetString(key, EncodeBase64(bytes));
+    return EncodeBase64(bytes);
 }
 
-std::vector<bool> PreferenceArrays::GetBoolArray(const std::string& key) {
-    if (!zv::Prefs::HasKey(key)) return {};
+std::optional<std::vector<bool>> PreferenceArrays::DecodeBoolArray(const std::string& key, std::string_view value) {
     // A text array keeps its record before the "|": decoding only that part tells it apart.
-    const std::string value = zv::Prefs::GetString(key);
-    const Bytes bytes = DecodeBase64(std::string_view(value).substr(0, value.find('|')));
+    const Bytes bytes = DecodeBase64(value.substr(0, value.find('|')));
     // The type comes first so that a short text array is named as such rather than as damage.
     if (!bytes.empty() && bytes[0] != kBoolArrayType) {
         zv::Log::Error(key + " is not a boolean array");
-        return {};
+        return std::nullopt;
     }
     if (bytes.size() < kBoolHeaderSize) {
         LogCorrupt(key);
-        return {};
+        return std::nullopt;
     }
     std::uint32_t raw = 0;
     for (size_t i = 0; i < 4; ++i) raw |= static_cast<std::uint32_t>(bytes[1 + i]) << (8 * i);
@@ -144,7 +142,7 @@ std::vector<bool> PreferenceArrays::GetBoolArray(const std::string& key) {
     // A count the stored bytes cannot hold is damage, not an array.
     if (count < 0 || static_cast<size_t>(count) > (bytes.size() - kBoolHeaderSize) * 8) {
         LogCorrupt(key);
-        return {};
+        return std::nullopt;
     }
     std::vector<bool> flags(static_cast<size_t>(count));
     for (size_t k = 0; k < flags.size(); ++k)
@@ -152,44 +150,38 @@ std::vector<bool> PreferenceArrays::GetBoolArray(const std::string& key) {
     return flags;
 }
 
-void PreferenceArrays::SetStringArray(const std::string& key,
-                                      const std::vector<std::optional<std::string>>& array) {
+std::optional<std::string> PreferenceArrays::EncodeStringArray(const std::string& key,
+                                                               const std::vector<std::optional<std::string>>& array) {
     Bytes record{kStringArrayType};
     std::string entries;
     for (const auto& entry : array) {
         if (!entry) {
             zv::Log::Error("Can't save null entries in the string array when setting " + key);
-            return;
+            return std::nullopt;
         }
         const size_t length = Utf16Length(*entry);
         if (length > kMaxEntryLength) {
             zv::Log::Error("Strings cannot be longer than 255 characters when setting " + key);
-            return;
+            return std::nullopt;
         }
         record.push_back(static_cast<std::uint8_t>(length));
         entries += *entry;
     }
-    zv::Prefs::SetString(key, EncodeBase64(record) + "|" + entries);
+    return EncodeBase64(record) + "|" + entries;
 }
 
-void PreferenceArrays::SetStringArray(const std::string& key, const std::vector<std::string>& array) {
-    SetStringArray(key, std::vector<std::optional<std::string>>(array.begin(), array.end()));
-}
-
-std::vector<std::string> PreferenceArrays::GetStringArray(const std::string& key) {
-    if (!zv::Prefs::HasKey(key)) return {};
-    const std::string value = zv::Prefs::GetString(key);
+std::vector<std::string> PreferenceArrays::DecodeStringArray(const std::string& key, std::string_view value) {
     const size_t separator = value.find('|');
     if (separator == std::string::npos || separator < kSeparatorMinPosition) {
         LogCorrupt(key);
         return {};
     }
-    const Bytes record = DecodeBase64(std::string_view(value).substr(0, separator));
+    const Bytes record = DecodeBase64(value.substr(0, separator));
     if (record.empty() || record[0] != kStringArrayType) {
         zv::Log::Error(key + " is not a string array");
         return {};
     }
-    std::string_view rest = std::string_view(value).substr(separator + 1);
+    std::string_view rest = value.substr(separator + 1);
     std::vector<std::string> entries;
     for (size_t i = 1; i < record.size(); ++i) {
         const size_t bytes = BytesOfUnits(rest, record[i]);
@@ -201,4 +193,37 @@ std::vector<std::string> PreferenceArrays::GetStringArray(const std::string& key
         rest.remove_prefix(bytes);
     }
     return entries;
+}
+
+void PreferenceArrays::SetBoolArray(const std::string& key, const std::vector<bool>& array) {
+    zv::Prefs::SetString(key, EncodeBoolArray(array));
+}
+
+std::vector<bool> PreferenceArrays::GetBoolArray(const std::string& key) {
+    if (!zv::Prefs::HasKey(key)) return {};
+    return DecodeBoolArray(key, zv::Prefs::GetString(key)).value_or(std::vector<bool>{});
+}
+
+std::optional<std::vector<bool>> PreferenceArrays::ReadBoolArray(const std::string& key) {
+    if (!zv::Prefs::HasKey(key)) return std::vector<bool>{};
+    try {
+        return DecodeBoolArray(key, zv::Prefs::GetString(key));
+    } catch (const std::invalid_argument& e) {
+        zv::Log::Error("Corrupt preference file for " + key + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+void PreferenceArrays::SetStringArray(const std::string& key,
+                                      const std::vector<std::optional<std::string>>& array) {
+    if (const std::optional<std::string> value = EncodeStringArray(key, array)) zv::Prefs::SetString(key, *value);
+}
+
+void PreferenceArrays::SetStringArray(const std::string& key, const std::vector<std::string>& array) {
+    SetStringArray(key, std::vector<std::optional<std::string>>(array.begin(), array.end()));
+}
+
+std::vector<std::string> PreferenceArrays::GetStringArray(const std::string& key) {
+    if (!zv::Prefs::HasKey(key)) return {};
+    return DecodeStringArray(key, zv::Prefs::GetString(key));
 }

@@ -1,10 +1,8 @@
 #include "game/core/SaveData.h"
 
-#include "game/core/JsonFields.h"
+#include "game/core/JsonRecordReader.h"
 
 #include <nlohmann/json.hpp>
-
-#include <stdexcept>
 
 namespace {
 
@@ -33,13 +31,6 @@ constexpr const char* kLastCollectionDate = "LastCollectionDate";
 constexpr const char* kTimeWhenLostFocus = "TimeWhenLostFocus";
 constexpr int kIndent = 2;
 
-zv::DateTime ReadDate(const nlohmann::json& value, const char* name) {
-    if (value.is_string()) {
-        if (const auto date = zv::DateTime::ParseRoundTrip(value.get<std::string>())) return *date;
-    }
-    throw std::runtime_error(std::string("Value of ") + name + " is not a date and time: " + value.dump());
-}
-
 }  // namespace
 
 std::string SaveData::ToJson() const {
@@ -53,15 +44,21 @@ std::string SaveData::ToJson() const {
     return out.dump(kIndent);
 }
 
-std::optional<SaveData> SaveData::FromJson(std::string_view text) {
-    const std::optional<nlohmann::json> in = JsonFields::ParseObject(text);
-    if (!in) return std::nullopt;
-    SaveData data;
-    for (const auto& [name, member] : kIntsBeforeCollection) JsonFields::ReadInt32(*in, name, data.*member);
-    for (const auto& [name, member] : kIntsAfterCollection) JsonFields::ReadInt32(*in, name, data.*member);
-    if (JsonFields::Has(*in, kLastCollectionDate))
-        data.LastCollectionDate = ReadDate(in->at(kLastCollectionDate), kLastCollectionDate);
-    if (JsonFields::Has(*in, kTimeWhenLostFocus))
-        data.TimeWhenLostFocus = ReadDate(in->at(kTimeWhenLostFocus), kTimeWhenLostFocus);
+std::optional<SaveData> SaveData::FromJson(std::string_view text, std::vector<std::string>* problems) {
+    JsonRecordReader in(text);
+    std::optional<SaveData> data;
+    if (!in.IsBlank() && !in.IsUnreadable()) {
+        data.emplace();
+        for (const auto& [name, member] : kIntsBeforeCollection) in.Int32(name, (*data).*member);
+        for (const auto& [name, member] : kIntsAfterCollection) in.Int32(name, (*data).*member);
+        in.NullableDate(kLastCollectionDate, data->LastCollectionDate);
+        in.Date(kTimeWhenLostFocus, data->TimeWhenLostFocus);
+        if (data->CurrentDayIndex < 0 || data->CurrentDayIndex >= kCalendarDays) {
+            in.Note("CurrentDayIndex " + std::to_string(data->CurrentDayIndex) +
+                    " is outside the calendar (0 to 29); it is 0 now");
+            data->CurrentDayIndex = 0;
+        }
+    }
+    if (problems != nullptr) problems->insert(problems->end(), in.Problems().begin(), in.Problems().end());
     return data;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The system record kept in "game_system_data.json": the daily-reward calendar's state and
 // reserved counters that are carried through unchanged. Member order is the file's order.
@@ -28,11 +29,16 @@ struct SaveData {
     std::int32_t WasFightersMenuFirstTimeOpened = 0;
     zv::DateTime TimeWhenLostFocus;
 
+    // Days of the daily-reward calendar: CurrentDayIndex is 0 to 29.
+    static constexpr std::int32_t kCalendarDays = 30;
+
     // Indented JSON (two spaces), dates in the ISO 8601 round-trip form, no BOM.
     std::string ToJson() const;
-    // nullopt when the text holds no record (empty, white space, or null); throws when it is not
-    // a JSON object of this shape.
-    static std::optional<SaveData> FromJson(std::string_view text);
+    // The record of a save file's bytes (with or without BOM), member by member (JsonRecordReader):
+    // a bad member keeps its default and a day index outside the calendar becomes 0. nullopt when
+    // the text holds no record (empty, white space, null) or none could be read. Each repair, or
+    // the reason nothing could be read, is added to `problems`.
+    static std::optional<SaveData> FromJson(std::string_view text, std::vector<std::string>* problems = nullptr);
 
     bool operator==(const SaveData&) const = default;
 };

@@ -1,19 +1,25 @@
 #include "game/core/SaveSystem.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/WorkerLane.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "game/core/Utf8BomFile.h"
+#include "game/core/SaveFile.h"
 
 namespace {
 
-// Saves may overlap in time; their writes go through one lane so the last request wins the file.
-zv::WorkerLane& WriteLane() {
-    static zv::WorkerLane lane;
-    return lane;
+// The file of the running engine: saves may overlap in time, and its lane writes them one at a
+// time in request order, so the last request wins the file.
+struct SystemSaveFile : zv::EngineSystem {
+    SaveFile file{SaveSystem::SaveFilePath()};
+};
+
+SaveFile& File() {
+    return zv::Engine::Current().System<SystemSaveFile>().file;
 }
+
+constexpr const char* kOwner = "SaveSystem::LoadGameDataAsync";
 
 }  // namespace
 
@@ -22,7 +28,7 @@ std::filesystem::path SaveSystem::SaveFilePath() {
 }
 
 bool SaveSystem::HasSaveFile() {
-    return zv::FileSystem::Exists(SaveFilePath());
+    return File().Exists();
 }
 
 bool SaveSystem::HasLegacyPreferenceSave() {
@@ -35,9 +41,7 @@ zv::Task<> SaveSystem::SaveGameDataAsync(std::optional<SaveData> data) {
         co_return;
     }
     try {
-        // Lambdas are named before co_await: g++ 12 destroys a lambda temporary there twice.
-        auto write = [path = SaveFilePath(), text = data->ToJson()] { Utf8BomFile::Write(path, text); };
-        co_await WriteLane().Run(std::move(write));
+        co_await File().WriteAsync(data->ToJson());
     } catch (const std::exception& e) {
         zv::Log::Error("SaveGameDataAsync failed: {}", e.what());
     }
@@ -54,27 +58,41 @@ zv::Task<SaveData> SaveSystem::LoadGameDataAsync() {
 }
 
 zv::Task<std::optional<SaveData>> SaveSystem::LoadFromFileAsync() {
+    SaveFile file = File();
+    std::string text;
     try {
-        auto read = [path = SaveFilePath()] { return Utf8BomFile::Read(path); };
-        const std::string text = co_await zv::RunOnWorker(std::move(read));
-        co_return SaveData::FromJson(text);
+        text = co_await file.ReadAsync();
     } catch (const std::exception& e) {
         zv::Log::Error("LoadGameDataAsync file read failed: {}", e.what());
+        co_return std::nullopt;
     }
-    co_return std::nullopt;
+    std::vector<std::string> problems;
+    std::optional<SaveData> record = SaveData::FromJson(text, &problems);
+    if (!record && !problems.empty())
+        zv::Log::Error("LoadGameDataAsync file read failed: {}", problems.front());
+    if (record) {
+        for (const std::string& problem : problems) zv::Log::Warning("[{}] {}", kOwner, problem);
+    }
+    // Whatever replaces a file that could not be read whole (this record, or the older one), the
+    // original is kept first.
+    if (!problems.empty()) file.KeepAside(kOwner, problems.front());
+    co_return record;
 }
 
 std::optional<SaveData> SaveSystem::LoadFromPreferences() {
-    try {
-        std::optional<SaveData> record = SaveData::FromJson(zv::Prefs::GetString(SaveKey));
-        if (record) {
-            // The record reaches the file at the next save.
-            zv::Prefs::DeleteKey(SaveKey);
-            zv::Prefs::Save();
-        }
-        return record;
-    } catch (const std::exception& e) {
-        zv::Log::Error("LoadGameDataAsync preference read failed: {}", e.what());
+    std::vector<std::string> problems;
+    std::optional<SaveData> record = SaveData::FromJson(zv::Prefs::GetString(SaveKey), &problems);
+    if (!record && !problems.empty()) {
+        // Left in place: the key is the only copy of that record.
+        zv::Log::Error("LoadGameDataAsync preference read failed: {}", problems.front());
+        return std::nullopt;
     }
-    return std::nullopt;
+    for (const std::string& problem : problems)
+        zv::Log::Warning("[SaveSystem::LoadFromPreferences] {}", problem);
+    // The record reaches the file at the next save; a value that had to be repaired stays as well.
+    if (record && problems.empty()) {
+        zv::Prefs::DeleteKey(SaveKey);
+        zv::Prefs::Save();
+    }
+    return record;
 }

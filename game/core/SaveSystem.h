@@ -7,8 +7,10 @@
 #include <optional>
 
 // Reads and writes the system record as "game_system_data.json" in the persistent data folder,
-// with the file input and output on worker threads (one write at a time, in request order), and
-// takes the record over once from the older preference key "GameData".
+// with the file input and output on worker threads (one write at a time, in request order, through
+// the engine's SaveFile of it), and takes the record over once from the older preference key
+// "GameData". A file that cannot be read whole loads member by member and is kept aside before
+// anything is written over it.
 class SaveSystem {
 public:
     static constexpr const char* SaveKey = "GameData";

@@ -1,10 +1,11 @@
 #include "game/core/SaveUserData.h"
 
-#include "game/core/JsonFields.h"
+#include "game/cases/BrawlerIds.h"
+#include "game/core/JsonRecordReader.h"
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
+#include <limits>
 
 namespace Assets::Scripts::Services {
 namespace {
@@ -40,15 +41,38 @@ void WriteInts(nlohmann::ordered_json& out, const SaveUserData& data, const Tabl
 }
 
 template <typename Table>
-void ReadInts(const nlohmann::json& in, SaveUserData& data, const Table& table) {
-    for (const auto& [name, member] : table) JsonFields::ReadInt32(in, name, data.*member);
+void ReadInts(JsonRecordReader& in, SaveUserData& data, const Table& table) {
+    for (const auto& [name, member] : table) in.Int32(name, data.*member);
 }
 
-const nlohmann::json* ArrayMember(const nlohmann::json& in, const char* name) {
-    if (!JsonFields::Has(in, name)) return nullptr;
-    const nlohmann::json& value = in.at(name);
-    if (!value.is_array()) throw std::runtime_error(std::string("Value of ") + name + " is not an array");
-    return &value;
+// A value that no play can produce takes `below` or `above`.
+struct Range {
+    const char* name;
+    Int member;
+    std::int32_t min;
+    std::int32_t max;
+    std::int32_t below;
+    std::int32_t above;
+};
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMaxPassLevel = 20;
+constexpr std::int32_t kRegistered = 2;
+constexpr std::int32_t kUnreadable = -1;  // the first-start state once a nickname was entered
+constexpr Range kRanges[] = {
+    {"TotalNumberOfOpenCases", &SaveUserData::TotalNumberOfOpenCases, 0, kMax, 0, kMax},
+    {"Gems", &SaveUserData::Gems, 0, kMax, 0, kMax},
+    {"TotalNumberOfGems", &SaveUserData::TotalNumberOfGems, 0, kMax, 0, kMax},
+    {"Coins", &SaveUserData::Coins, 0, kMax, 0, kMax},
+    {"TotalNumberOfCoins", &SaveUserData::TotalNumberOfCoins, 0, kMax, 0, kMax},
+    {"NumberOfAdsViewed", &SaveUserData::NumberOfAdsViewed, 0, kMax, 0, kMax},
+    {"NoAdsTickets", &SaveUserData::NoAdsTickets, 0, kMax, 0, kMax},
+    {"TotalNumberOfFighters", &SaveUserData::TotalNumberOfFighters, 0, kMax, 0, kMax},
+    {"ZorbPassLevel", &SaveUserData::ZorbPassLevel, 0, kMaxPassLevel, 0, kMaxPassLevel},
+    {"Age", &SaveUserData::Age, 0, 2, 0, 0},  // asked again
+};
+
+std::string OutOfRange(const std::string& name, std::int32_t was, std::int32_t now) {
+    return name + " " + std::to_string(was) + " is out of its range; it is " + std::to_string(now) + " now";
 }
 
 }  // namespace
@@ -67,22 +91,51 @@ std::string SaveUserData::ToJson() const {
     return out.dump(kIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::optional<SaveUserData> SaveUserData::FromJson(std::string_view text) {
-    const std::optional<nlohmann::json> in = JsonFields::ParseObject(text);
-    if (!in) return std::nullopt;
-    SaveUserData data;
-    ReadInts(*in, data, kIntsBeforeBrawlers);
-    ReadInts(*in, data, kIntsBeforeNickname);
-    ReadInts(*in, data, kIntsAfterNickname);
-    if (JsonFields::Has(*in, "Nickname")) data.Nickname = in->at("Nickname").get<std::string>();
-    if (const nlohmann::json* flags = ArrayMember(*in, "BrawlersArray")) {
-        for (const auto& flag : *flags) data.BrawlersArray.push_back(flag.get<bool>());
+std::optional<SaveUserData> SaveUserData::FromJson(std::string_view text, std::vector<std::string>* problems) {
+    JsonRecordReader in(text);
+    std::optional<SaveUserData> data;
+    if (!in.IsBlank() && !in.IsUnreadable()) {
+        data.emplace();
+        ReadInts(in, *data, kIntsBeforeBrawlers);
+        ReadInts(in, *data, kIntsBeforeNickname);
+        ReadInts(in, *data, kIntsAfterNickname);
+        if (!in.Readable("Authorization")) data->Authorization = kUnreadable;  // Repair decides
+        in.Text("Nickname", data->Nickname);
+        in.Bools("BrawlersArray", data->BrawlersArray);
+        in.Int32s("ViewedAds", data->ViewedAds);
     }
-    if (const nlohmann::json* counters = ArrayMember(*in, "ViewedAds")) {
-        for (const auto& counter : *counters)
-            data.ViewedAds.push_back(JsonFields::ToInt32(counter, "ViewedAds"));
-    }
+    if (problems != nullptr) problems->insert(problems->end(), in.Problems().begin(), in.Problems().end());
     return data;
+}
+
+void SaveUserData::Repair(std::int32_t brawlersCount, std::vector<std::string>& problems) {
+    for (const Range& r : kRanges) {
+        std::int32_t& value = this->*r.member;
+        if (value >= r.min && value <= r.max) continue;
+        // A level past the end is a finished pass; other values out of range mean nothing.
+        const std::int32_t now = value < r.min ? r.below : r.above;
+        problems.push_back(OutOfRange(r.name, value, now));
+        value = now;
+    }
+    for (size_t i = 0; i < ViewedAds.size(); ++i) {
+        if (ViewedAds[i] >= 0) continue;
+        problems.push_back(OutOfRange("ViewedAds[" + std::to_string(i) + "]", ViewedAds[i], 0));
+        ViewedAds[i] = 0;
+    }
+    // A first-start state that cannot be read must not send a registered player through the first
+    // start again (which writes every default anew); a nickname is entered only by registering.
+    if (Authorization < 0 || Authorization > kRegistered) {
+        const std::int32_t now = Nickname.empty() ? 0 : kRegistered;
+        problems.push_back(OutOfRange("Authorization", Authorization, now));
+        Authorization = now;
+    }
+    const bool custom = CurrentBrawler < 0 && BrawlerIds::IsCustom(CurrentBrawler) &&
+                        BrawlerIds::CustomIndex(CurrentBrawler) < BrawlerIds::kCustomBrawlerCount;
+    const bool slot = CurrentBrawler >= 0 && (brawlersCount <= 0 || CurrentBrawler < brawlersCount);
+    if (!custom && !slot) {
+        problems.push_back(OutOfRange("CurrentBrawler", CurrentBrawler, BrawlerIds::kStartingBrawler));
+        CurrentBrawler = BrawlerIds::kStartingBrawler;
+    }
 }
 
 }  // namespace Assets::Scripts::Services

@@ -31,9 +31,19 @@ struct SaveUserData {
 
     // Pretty-printed JSON (four spaces, one member and one array element per line), no BOM.
     std::string ToJson() const;
-    // nullopt when the text holds no record (empty, white space, or null); throws when it is not
-    // a JSON object of this shape.
-    static std::optional<SaveUserData> FromJson(std::string_view text);
+    // The record of a save file's bytes (with or without BOM), member by member (JsonRecordReader):
+    // a bad member keeps its default. nullopt when the text holds no record (empty, white space,
+    // null) or none could be read. Each repair, or the reason nothing could be read, is added to
+    // `problems`.
+    static std::optional<SaveUserData> FromJson(std::string_view text, std::vector<std::string>* problems = nullptr);
+
+    // Brings values that no play can produce back into their ranges, one line in `problems` for
+    // each: counts below zero become 0, the pass level is 0 to 20, the age answer, the first-start
+    // state and the shop flag take their known values, and a current brawler outside the catalogue
+    // (slots 0 to brawlersCount - 1, custom brawlers -1 to -10) becomes the starting brawler.
+    void Repair(std::int32_t brawlersCount, std::vector<std::string>& problems);
+
+    bool operator==(const SaveUserData&) const = default;
 };
 
 }  // namespace Assets::Scripts::Services

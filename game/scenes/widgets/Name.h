@@ -21,6 +21,9 @@ struct Named {
     const char* name;
     Member Class::*member;
 };
+// Spelt out for compilers without deduction for aggregates (clang before 17, used for fuzzing).
+template <typename Class, typename Member>
+Named(const char*, Member Class::*) -> Named<Class, Member>;
 
 #define ZV_NAMED(Class, member) (::game::widgets::Named{#member, &Class::member})
 

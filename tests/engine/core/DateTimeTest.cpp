@@ -87,3 +87,40 @@ TEST_F(DateTimeTest, CalendarArithmetic) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Zones whose offsets once had seconds (local mean time), half and quarter hours, daylight
+// saving and the far east of the date line. A local value written and read back is the same
+// wall time, however many times it goes round.
+TEST_F(DateTimeTest, LocalValuesRoundTripExactlyInEveryZoneOffset) {
+    const char* const zones[] = {"Europe/Moscow",     "Africa/Monrovia", "America/St_Johns", "Asia/Kathmandu",
+                                 "America/New_York",  "Pacific/Kiritimati", "Europe/Dublin",  "UTC"};
+    const DateTime values[] = {
+        DateTime(1900, 6, 1, 12, 0, 0),           // Moscow +02:30:17, Monrovia -00:43:08
+        DateTime(1918, 12, 31, 23, 59, 59, 999),  //
+        DateTime(1970, 1, 1),                     //
+        DateTime(2024, 3, 10, 2, 30, 0),          // a wall time that New York skips
+        DateTime(2024, 11, 3, 1, 30, 0),          // one that it has twice
+        DateTime(2024, 3, 6, 12, 5, 9).AddTicks(1234567),
+    };
+    for (const char* zone : zones) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const DateTime& wall : values) {
+            const DateTime local = DateTime::FromTicks(wall.Ticks(), DateTimeKind::Local);
+            DateTime current = local;
+            for (int round = 0; round < 3; ++round) {
+                const auto parsed = DateTime::ParseRoundTrip(current.ToRoundTripString());
+                ASSERT_TRUE(parsed) << zone << " " << current.ToRoundTripString();
+                current = *parsed;
+            }
+            EXPECT_EQ(current.Ticks(), local.Ticks()) << zone << " " << local.ToRoundTripString();
+            EXPECT_EQ(current.Kind(), DateTimeKind::Local) << zone;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv

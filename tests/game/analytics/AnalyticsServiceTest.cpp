@@ -1,6 +1,8 @@
 #include "game/analytics/AnalyticsService.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -99,6 +101,39 @@ TEST_F(AnalyticsServiceTest, EventsGoToTheJournalUnchanged) {
         EXPECT_TRUE(entry.at("time").get<std::string>().ends_with("Z"));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Zorbjump_time: 1 minutes", "shop_first"}));
+}
+
+// The journal of a run without its times, and the session id it carries.
+std::vector<nlohmann::json> JournalWithoutTimes(const std::filesystem::path& dir) {
+    std::istringstream lines(zv::FileSystem::ReadAllText(dir / "analytics" / "events.jsonl"));
+    std::vector<nlohmann::json> entries;
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json entry = nlohmann::json::parse(line);
+        entry.erase("time");
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// Two runs with the same seed write the same journal; draws the game made before the service
+// started do not change the session id, and another seed gives another one.
+TEST(AnalyticsSession, SeededRunsWriteIdenticalJournals) {
+    ::unsetenv("ZV_ANALYTICS_URL");
+    std::vector<std::vector<nlohmann::json>> journals;
+    for (const auto& [seed, drawsFirst] : {std::pair{7u, 0}, {7u, 5}, {8u, 0}}) {
+        game::test::TempDataDir dir;
+        zv::Engine engine{zv::EngineConfig{.seed = seed, .dataDir = dir.path()}};
+        for (int i = 0; i < drawsFirst; ++i) zv::Random::Range(0, 100);
+        zv::GameObject::Create("Services")->AddComponent<AnalyticsService>();
+        AnalyticsService::Instance()->SendEventAnalytics("button_play");
+        AnalyticsService::Instance()->SendEventAnalytics("Zorbjump_play");
+        engine.RequestQuit();
+        engine.RunFrames(1);
+        journals.push_back(JournalWithoutTimes(dir.path()));
+    }
+    ASSERT_EQ(journals[0].size(), 2u);
+    EXPECT_EQ(journals[0], journals[1]);
+    EXPECT_NE(journals[0][0].at("session"), journals[2][0].at("session"));
 }
 
 }  // namespace

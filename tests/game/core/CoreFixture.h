@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace core_test {
 
@@ -41,6 +42,14 @@ public:
         zv::FileSystem::WriteAllTextAtomic(PathOf(name), bytes);
     }
     void RemoveFile(const std::string& name) const { std::filesystem::remove_all(PathOf(name)); }
+    // The copies of `name` kept aside as damaged, by file name.
+    std::vector<std::string> DamagedCopies(const std::string& name) const {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+            if (entry.path().filename().string().starts_with(name + ".damaged-"))
+                copies.push_back(entry.path().filename().string());
+        return copies;
+    }
 
     // A DataService on its own object; it starts (and begins loading) on the next frame.
     DataService* AddDataService(int brawlersCount = 20) {

@@ -146,7 +146,8 @@ TEST(DataServiceLegacyBrawlers, StoredFlagsAreFittedAndDamageCopiesNothing) {
          Flags(5, false), "SaveBrawlrs is not a boolean array"},
         // Not Base64 at all: the rest of the profile is still taken over and the profile loads.
         {"damaged Base64", [] { zv::Prefs::SetString("SaveBrawlrs", "AhQ*AAAA"); }, Flags(5, false),
-         "[DataService::LoadFromPreferences] \"SaveBrawlrs\" is damaged, no brawlers taken over: "},
+         "[DataService::LoadFromPreferences] \"SaveBrawlrs\" is damaged, no brawlers taken over; the value stays "
+         "under its key"},
     };
     for (const Case& c : cases) {
         TestWorld world;
@@ -162,7 +163,11 @@ TEST(DataServiceLegacyBrawlers, StoredFlagsAreFittedAndDamageCopiesNothing) {
         if (c.error != nullptr) {
             EXPECT_TRUE(log.Contains(zv::LogLevel::Error, c.error)) << c.name;
         }
-        for (const char* key : kLegacyKeys) EXPECT_FALSE(zv::Prefs::HasKey(key)) << c.name << " " << key;
+        // A damaged "SaveBrawlrs" stays under its key, so the collection can still be recovered.
+        for (const char* key : kLegacyKeys) {
+            const bool kept = c.error != nullptr && std::string(key) == "SaveBrawlrs";
+            EXPECT_EQ(zv::Prefs::HasKey(key), kept) << c.name << " " << key;
+        }
         world.Settle();
         EXPECT_TRUE(world.FileExists(kProfileFile)) << c.name;
     }
@@ -225,40 +230,21 @@ TEST(DataServiceFile, ReadsAnyFileOfTheShape) {
     }
 }
 
-TEST(DataServiceFile, DamagedFileGivesDefaultsAndStaysUntilTheNextChange) {
-    struct Case {
-        std::string text;
-        zv::LogLevel level;
-        const char* message;
-    };
-    const char* const empty = "Save file is empty or invalid. Defaults will be used.";
-    const Case cases[] = {
-        {"", zv::LogLevel::Warning, empty},
-        {kBom, zv::LogLevel::Warning, empty},
-        {" \r\n\t", zv::LogLevel::Warning, empty},
-        {"null", zv::LogLevel::Warning, empty},
-        {R"({"Gems": 5, "Coins": )", zv::LogLevel::Error, "Error loading save file: "},
-        {"[1, 2]", zv::LogLevel::Error, "Error loading save file: JSON must represent an object type."},
-        {R"({"Gems": "many"})", zv::LogLevel::Error, "Error loading save file: "},
-        {R"({"Gems": 3000000000})", zv::LogLevel::Error, "Error loading save file: "},
-        {R"({"BrawlersArray": [1, 0]})", zv::LogLevel::Error, "Error loading save file: "},
-    };
-    for (const Case& c : cases) {
+TEST(DataServiceFile, FileWithoutARecordGivesDefaultsAndStaysUntilTheNextChange) {
+    for (const std::string text : {"", kBom, " \r\n\t", "null"}) {
         TestWorld world;
-        world.WriteFile(kProfileFile, c.text);
+        world.WriteFile(kProfileFile, text);
         zv::LogCapture log;
         DataService* service = world.LoadedDataService(2);
-        EXPECT_TRUE(log.Contains(c.level, c.message)) << c.text;
-        EXPECT_EQ(service->Gems(), 0) << c.text;
-        EXPECT_EQ(service->BrawlersArray(), Flags(2, false)) << c.text;
+        EXPECT_TRUE(log.Contains(zv::LogLevel::Warning, "Save file is empty or invalid. Defaults will be used."));
+        EXPECT_EQ(service->BrawlersArray(), Flags(2, false)) << text;
 
-        world.PauseAndSettle();  // nothing changed: the damaged file stays
-        EXPECT_EQ(world.ReadFile(kProfileFile), c.text);
+        world.PauseAndSettle();  // nothing changed: the file stays, and there is nothing to keep aside
+        EXPECT_EQ(world.ReadFile(kProfileFile), text);
+        EXPECT_TRUE(world.DamagedCopies(kProfileFile).empty());
         service->AddGems(1);
-        world.PauseAndSettle();
-        const auto saved = Assets::Scripts::Services::SaveUserData::FromJson(world.ReadFile(kProfileFile));
-        ASSERT_TRUE(saved) << c.text;
-        EXPECT_EQ(saved->Gems, 1);
+        world.Settle();
+        EXPECT_EQ(Assets::Scripts::Services::SaveUserData::FromJson(world.ReadFile(kProfileFile))->Gems, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Prefs.h"
+#include "game/analytics/AnalyticsService.h"
 #include "game/core/SaveSystem.h"
 #include "tests/game/core/CoreFixture.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace core_test {
@@ -126,8 +128,9 @@ TEST(SaveSystemLoad, FirstSourceThatYieldsARecordWins) {
         {"file without BOM", R"({"Bread": 5, "Unknown": [1], "LastCollectionDate": null})", legacy, 5, true,
          nullptr},
         {"file with BOM", std::string(kBom) + R"({"Bread": 5})", legacy, 5, true, nullptr},
-        {"bad date", R"({"Bread": 5, "TimeWhenLostFocus": "soon"})", legacy, 3, false,
-         "LoadGameDataAsync file read failed: Value of TimeWhenLostFocus is not a date and time"},
+        // A bad member costs only itself; the file's record wins over the older key.
+        {"bad date", R"({"Bread": 5, "TimeWhenLostFocus": "soon"})", legacy, 5, true,
+         "[SaveSystem::LoadGameDataAsync] TimeWhenLostFocus is \"soon\", not a date and time"},
         {"empty legacy text", std::nullopt, "", 0, true, nullptr},
         {"corrupt legacy text", std::nullopt, "{oops", 0, true, "LoadGameDataAsync preference read failed: "},
         {"legacy only", std::nullopt, legacy, 3, false, nullptr},
@@ -145,7 +148,7 @@ TEST(SaveSystemLoad, FirstSourceThatYieldsARecordWins) {
             EXPECT_EQ(zv::Prefs::HasKey(SaveSystem::SaveKey), c.legacyKept) << c.name;
         }
         if (c.error != nullptr) {
-            EXPECT_TRUE(log.Contains(zv::LogLevel::Error, c.error)) << c.name;
+            EXPECT_TRUE(log.Contains(c.error)) << c.name;
         }
         // The file is neither deleted nor repaired; the next save replaces it.
         if (c.file) {
@@ -184,16 +187,17 @@ TEST_F(GameCoreTest, SaveFailuresAreLoggedAndNothingIsWritten) {
 TEST_F(GameCoreTest, OverlappingSavesLeaveTheLastRequestInTheFile) {
     GameCore* core = AddGameCore();
     for (int i = 1; i <= 40; ++i) {
-        core->SaveData->CurrentDayIndex = i;
+        core->SaveData->Bread = i;
         core->SaveGameData();
     }
-    core->SaveData->CurrentDayIndex = 99;  // the snapshot was taken at the request
+    core->SaveData->Bread = 99;  // the snapshot was taken at the request
     Settle();
-    EXPECT_EQ(SaveData::FromJson(ReadFile(kSystemFile))->CurrentDayIndex, 40);
+    EXPECT_EQ(SaveData::FromJson(ReadFile(kSystemFile))->Bread, 40);
 }
 
-TEST_F(GameCoreTest, PauseSavesAndQuitDoesNot) {
+TEST_F(GameCoreTest, PauseSavesAndQuitOnlyReportsTheExit) {
     GameCore* core = AddGameCore();
+    zv::GameObject::Create("Analytics")->AddComponent<Assets::Scripts::Services::AnalyticsService>();
     core->SaveData->CurrentDayIndex = 4;
     PauseAndSettle();
     EXPECT_EQ(SaveData::FromJson(ReadFile(kSystemFile))->CurrentDayIndex, 4);
@@ -201,8 +205,11 @@ TEST_F(GameCoreTest, PauseSavesAndQuitDoesNot) {
     core->SaveData->CurrentDayIndex = 5;
     engine().RequestQuit();
     engine().RunFrames(1);
+    const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "game_exit"), 1);
     engine().Shutdown();
     EXPECT_EQ(SaveData::FromJson(ReadFile(kSystemFile))->CurrentDayIndex, 4);
+    EXPECT_NE(ReadFile("analytics/events.jsonl").find("\"event\":\"game_exit\""), std::string::npos);
 }
 
 TEST_F(GameCoreTest, LaterCopyDestroysItselfAndListenersStay) {

@@ -110,7 +110,7 @@ TEST(Backgrounds, OneShortOfThePriceSpendsNothingAndShowsTheNotice) {
         EXPECT_TRUE(world.PriceShown(id));
         EXPECT_TRUE(world.Shown("shopNotice"));
         EXPECT_EQ(zv::Prefs::GetInt("IdBG"), 0);
-        EXPECT_FALSE(world.Saved().has_value());
+        EXPECT_EQ(world.SavedGems(), gems);
     }
 }
 

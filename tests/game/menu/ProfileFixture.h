@@ -2,7 +2,6 @@
 
 #include "engine/platform/Prefs.h"
 #include "game/core/SaveUserData.h"
-#include "game/core/Utf8BomFile.h"
 #include "tests/game/menu/MenuFixture.h"
 
 #include <optional>
@@ -23,10 +22,14 @@ public:
         });
     }
     // The profile file once every write in flight has ended; nullopt when none was written.
+    // Gems and coins added are written at once too, so a test compares the file with what it
+    // added.
     std::optional<SaveUserData> Saved() {
         Settle();
         if (!FileExists(core_test::kProfileFile)) return std::nullopt;
-        return SaveUserData::FromJson(Utf8BomFile::Read(PathOf(core_test::kProfileFile)));
+        std::string text = ReadFile(core_test::kProfileFile);
+        if (text.starts_with(core_test::kBom)) text.erase(0, 3);
+        return SaveUserData::FromJson(text);
     }
     // The gems the profile file holds, or -1 without a file.
     std::int32_t SavedGems() {
