@@ -23,11 +23,11 @@ constexpr int kNicknameLimit = 20;
 constexpr float kButtonHeight = 150.0f;
 
 // Two buttons side by side along the foot of a modal, each bound to the hub's operation.
-void ButtonPair(const MenuContext& c, const ModalFrame& modal, const Name& left, const char* leftLabel,
+void ButtonPair(const MenuContext& c, const Modal& modal, const Name& left, const char* leftLabel,
                 void (AllScript::*leftOperation)(), const Name& right, const char* rightLabel,
                 void (AllScript::*rightOperation)()) {
-    const float width = (modal.size.x - 3 * 50.0f) / 2;
-    const float y = modal.size.y - kButtonHeight - 50.0f;
+    const float width = (modal.cardSize.x - 3 * 50.0f) / 2;
+    const float y = modal.cardSize.y - kButtonHeight - 50.0f;
     zv::Button* a = ChunkyButton(c, modal.card, left, leftLabel, ButtonColor::Green, 52);
     TopLeft(a->gameObject(), 50.0f, y, {width, kButtonHeight});
     Bind(c, a, &c.hub, leftOperation);
@@ -37,7 +37,7 @@ void ButtonPair(const MenuContext& c, const ModalFrame& modal, const Name& left,
 }
 
 void AgeQuestion(const MenuContext& c, zv::Transform* canvas) {
-    const ModalFrame modal =
+    const Modal modal =
         MakeModal(c, canvas, ZV_FIELD(c.hub, AgeRestriction), {880.0f, 760.0f}, "Сколько тебе лет?");
     ModalNote(c, modal, "Note", "Ответь честно: так мы покажем кейсы, которые подходят именно тебе.", 160.0f,
               260.0f);
@@ -47,12 +47,12 @@ void AgeQuestion(const MenuContext& c, zv::Transform* canvas) {
         const char* label;
         ButtonColor color;
     } kAnswers[] = {{1, "16 или больше", ButtonColor::Green}, {2, "Меньше 16", ButtonColor::Orange}};
-    const float width = (modal.size.x - 3 * 50.0f) / 2;
+    const float width = (modal.cardSize.x - 3 * 50.0f) / 2;
     for (size_t i = 0; i < std::size(kAnswers); ++i) {
         zv::Button* answer = ChunkyButton(c, modal.card, CallName(kAge, kAnswers[i].id), kAnswers[i].label,
                                           kAnswers[i].color, 50);
         TopLeft(answer->gameObject(), 50.0f + static_cast<float>(i) * (width + 50.0f),
-                modal.size.y - kButtonHeight - 60.0f, {width, kButtonHeight});
+                modal.cardSize.y - kButtonHeight - 60.0f, {width, kButtonHeight});
         Bind(c, answer, &c.hub, kAge, kAnswers[i].id);
     }
 }
@@ -63,26 +63,24 @@ void NicknameChange(const MenuContext& c, zv::Transform* canvas) {
     constexpr auto kConfirm = ZV_NAMED(AllScript, MenuChangeNickname);
     const zv::Vector2 size{880.0f, 720.0f};
 
-    const ModalFrame offer = MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname1), size, "Новый ник");
+    const Modal offer = MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname1), size, "Новый ник");
     ModalNote(c, offer, "Note",
               fmt::format("Сменить ник стоит {} гемов. Гемы спишутся, только когда ты подтвердишь новое имя.",
                           kNicknameChangePrice.amount),
               160.0f, 300.0f);
     ButtonPair(c, offer, kConfirm, "Сменить", kConfirm.member, kClose, "Отмена", kClose.member);
 
-    const ModalFrame input = MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname2), size, "Новый ник");
+    const Modal input = MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname2), size, "Новый ник");
     ModalNote(c, input, "Note", "Как тебя теперь звать?", 150.0f, 90.0f);
-    zv::InputField* field =
-        TextBox(c, input.card, ZV_FIELD(hub, inputEditName), "Новый ник", 52, kNicknameLimit);
+    zv::InputField* field = TextBox(c, input.card, ZV_FIELD(hub, inputEditName), "Новый ник", 52);
+    field->SetCharacterLimit(kNicknameLimit);
     TopCentre(field->gameObject(), 270.0f, {size.x - 120.0f, 130.0f});
-    field->onValueChanged.Add(
-        [call = WeakCall<AllScript>(&hub, &AllScript::CheakedFillEditName)](const std::string&) { call(); });
+    Bind(field, &hub, &AllScript::CheakedFillEditName);
     constexpr auto kChange = ZV_NAMED(AllScript, ChangeNickname);
     ButtonPair(c, input, Name(kChange.name, hub.editNameButton), "Готово", kChange.member, kClose, "Отмена",
                kClose.member);
 
-    const ModalFrame poor =
-        MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname3), size, "Не хватает гемов");
+    const Modal poor = MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname3), size, "Не хватает гемов");
     ModalNote(c, poor, "Note",
               fmt::format("Для смены ника нужно {} гемов. Их приносят мини-игры и ежедневные награды.",
                           kNicknameChangePrice.amount),

@@ -170,8 +170,7 @@ void ChatTabs(const MenuContext& c, InAPPChat& chat, const PanelFrame& frame) {
 void ChatInput(const MenuContext& c, InAPPChat& chat, const PanelFrame& frame) {
     constexpr float kHeight = 140.0f, kSend = 280.0f;
     const float y = frame.bodySize.y - kHeight - 36.0f;
-    zv::InputField* input =
-        TextBox(c, frame.body, ZV_FIELD(chat, _playerChatInputField), "Сообщение…", 42, 200);
+    zv::InputField* input = TextBox(c, frame.body, ZV_FIELD(chat, _playerChatInputField), "Сообщение…", 42);
     TopLeft(input->gameObject(), 30.0f, y, {frame.bodySize.x - 90.0f - kSend, kHeight});
     constexpr auto kSendMessage = ZV_NAMED(InAPPChat, SendChatMessage);
     zv::Button* send = ChunkyButton(c, frame.body, kSendMessage, "Отправить", ButtonColor::Green, 44);

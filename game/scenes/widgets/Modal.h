@@ -8,28 +8,21 @@
 
 namespace zv {
 class GameObject;
-class Text;
 class Transform;
 }  // namespace zv
 
 namespace game::widgets {
 
-// A card over a dimmed screen that holds every tap meant for what lies below.
-struct ModalFrame {
-    zv::GameObject* root;  // the dimmed screen, hidden
+// A popup: a dimmed screen that holds the taps from what lies below, with a card in its middle.
+struct Modal {
+    zv::GameObject* root;  // named, hidden: show it to open the popup
     zv::Transform* card;
-    zv::Vector2 size;
+    zv::Vector2 cardSize;
 };
 
-// Modal `name` (hidden) under `parent`: the dimmed screen with a rounded card of `size` in its
-// middle, the card's yellow `heading` along its top.
-ModalFrame MakeModal(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Vector2 size,
-                     const std::string& heading);
-// A paragraph in the card, centred, `top` pixels below the card's top, shrinking to fit.
-zv::Text* ModalNote(const ScreenContext& c, const ModalFrame& modal, const Name& name,
-                    const std::string& text, float top, float height);
-// A notice: a modal with a note and one button, named "OffInfoMenu", that hides it.
-ModalFrame MakeNotice(const ScreenContext& c, zv::Transform* parent, const Name& name,
-                      const std::string& heading, const std::string& note, const std::string& button);
+// Popup `name` (hidden) under `parent`, its card `cardSize` with `title` along its top in the
+// heading colour (no title when empty). Contents go on the card below the first 140 pixels.
+Modal MakeModal(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Vector2 cardSize,
+                const std::string& title);
 
 }  // namespace game::widgets

@@ -145,18 +145,6 @@ zv::Text* CounterPill(const ScreenContext& c, zv::Transform* parent, const Name&
     return number;
 }
 
-zv::InputField* TextBox(const ScreenContext& c, zv::Transform* parent, const Name& name,
-                        const std::string& placeholder, int fontSize, int characterLimit) {
-    zv::InputField* field = c.ui.CreateInputField(parent, name.text(), placeholder);
-    field->SetCharacterLimit(characterLimit);
-    for (zv::Text* text : {field->textComponent(), dynamic_cast<zv::Text*>(field->placeholder())}) {
-        if (text == nullptr) continue;
-        text->SetFontSize(fontSize);
-        text->SetBold(true);
-    }
-    return Filled(name, field);
-}
-
 zv::ScrollRect* ScrollGrid(zv::Transform* parent, const Name& name, zv::Vector2 cell, int columns,
                            float spacing, float padding) {
     zv::GameObject* root = zv::GameObject::Create<zv::RectTransform>(name.text(), parent);
@@ -196,6 +184,16 @@ zv::Slider* ProgressBar(const ScreenContext& c, zv::Transform* parent, const Nam
         handle->gameObject()->Parent()->SetActive(false);
     zv::UiFactory::Place(bar->gameObject(), {0.5f, 0.0f}, position, {width, kBarHeight});
     return Filled(name, bar);
+}
+
+zv::InputField* TextBox(const ScreenContext& c, zv::Transform* parent, const Name& name,
+                        const std::string& placeholder, int fontSize) {
+    zv::InputField* field = c.ui.CreateInputField(parent, name.text(), placeholder);
+    for (zv::Text* text : field->gameObject()->GetComponentsInChildren<zv::Text>(true)) {
+        text->SetFontSize(fontSize);
+        text->SetBestFit(true, fontSize / 2, fontSize);
+    }
+    return Filled(name, field);
 }
 
 }  // namespace game::widgets

@@ -61,10 +61,6 @@ zv::Toggle* Switch(const ScreenContext& c, zv::Transform* parent, const Name& na
 // named `name`.
 zv::Text* CounterPill(const ScreenContext& c, zv::Transform* parent, const Name& name,
                       std::shared_ptr<zv::Sprite> icon, float x, float y, float width);
-// A text box with its placeholder, in bold letters of `fontSize`, taking at most `characterLimit`
-// characters (0: any number). Any script can be typed into it, Cyrillic included.
-zv::InputField* TextBox(const ScreenContext& c, zv::Transform* parent, const Name& name,
-                        const std::string& placeholder, int fontSize, int characterLimit);
 // A vertically scrolling grid of `columns` cells of `cell` size, clipped to its rectangle; add
 // the cells under its content(). Place the returned view's object.
 zv::ScrollRect* ScrollGrid(zv::Transform* parent, const Name& name, zv::Vector2 cell, int columns,
@@ -73,5 +69,9 @@ zv::ScrollRect* ScrollGrid(zv::Transform* parent, const Name& name, zv::Vector2 
 // bottom centre at `position` from its parent's.
 zv::Slider* ProgressBar(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Vector2 position,
                         float width);
+
+// A one-line text field with `placeholder` shown while it is empty; its text `fontSize` pixels.
+zv::InputField* TextBox(const ScreenContext& c, zv::Transform* parent, const Name& name,
+                        const std::string& placeholder, int fontSize);
 
 }  // namespace game::widgets
