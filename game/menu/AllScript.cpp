@@ -37,19 +37,11 @@ void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
 }  // namespace
 
 void AllScript::Start() {
-    StartRoutine(InitializeWhenProfileLoaded());
-}
-
-zv::Routine AllScript::InitializeWhenProfileLoaded() {
-    // The main scene's profile service starts reading its file on the same frame as the menu.
-    const double giveUp = zv::Time::unscaledTime() + kProfileWaitSeconds;
-    co_await zv::WaitUntil{[giveUp] {
-        const DataService* data = DataService::Instance();
-        return data == nullptr || data->IsLoaded() || zv::Time::unscaledTime() >= giveUp;
-    }};
-    if (!DataService::Instance() || !DataService::Instance()->IsLoaded())
-        zv::Log::Warning("[AllScript::Start] The profile has not loaded: the menu shows what there is");
-    InitializeStart();
+    game::WhenProfileLoaded(*this, [this](bool loaded) {
+        if (!loaded)
+            zv::Log::Warning("[AllScript::Start] The profile has not loaded: the menu shows what there is");
+        InitializeStart();
+    });
 }
 
 void AllScript::Update() {

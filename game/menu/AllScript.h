@@ -136,7 +136,8 @@ public:
     // The brawler the menu works on: the chosen one, or the one whose description is open.
     std::int32_t idBrawler = 0;
 
-    // Runs InitializeStart once the profile has loaded (at once when it has).
+    // Runs InitializeStart once the profile has loaded (at once when it has; anyway when it does
+    // not load in time).
     void Start() override;
     // Esc closes the open panel back to its parent, as its back button does.
     void Update() override;
@@ -270,11 +271,7 @@ public:
     static constexpr const char* kMusicKey = "Music";
     static constexpr const char* kChooseMiniGameKey = "ChooseMiniGame";
 
-    // Real seconds the start waits for a profile still being read before filling the menu anyway.
-    static constexpr float kProfileWaitSeconds = 5.0f;
-
 private:
-    zv::Routine InitializeWhenProfileLoaded();
     void ApplyMusicSetting();
     void ApplyNicknameColor();
     void ShowViewedAds(const Assets::Scripts::Services::DataService& data);

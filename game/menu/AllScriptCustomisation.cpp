@@ -32,13 +32,8 @@ void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-// "BuyBG" + (id + 1) records background id (4 and up) as bought.
-std::string BoughtKey(std::int32_t background) {
-    return "BuyBG" + std::to_string(background + 1);
-}
-
 bool IsBought(std::int32_t background) {
-    return zv::Prefs::GetInt(BoughtKey(background)) == 1;
+    return zv::Prefs::GetInt(game::menu::BackgroundBoughtKey(background)) == 1;
 }
 
 // Shows the mark of the tile `selected` (none for -1) and hides the others.
@@ -147,7 +142,7 @@ void AllScript::BuyBG(std::int32_t id) {
         return;
     }
     // The mark goes to the store before the payment reaches the profile file.
-    zv::Prefs::SetInt(BoughtKey(id), 1);
+    zv::Prefs::SetInt(game::menu::BackgroundBoughtKey(id), 1);
     Pay(price, "AllScript::BuyBG");
     if (static_cast<size_t>(id) < priceBG.size()) Show(priceBG[static_cast<size_t>(id)], false);
     ChangeBG(id);
