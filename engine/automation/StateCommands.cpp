@@ -2,13 +2,16 @@
 // analytics through the hooks the game installs.
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/CommandTable.h"
+#include "engine/automation/DebugSwitches.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/ValueText.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <optional>
 
@@ -108,6 +111,16 @@ R ExpectEvent(const ScriptLine& line, bool wanted) {
                   : R::Fail("event " + ValueText::Quote(name) + " not sent", "sent");
 }
 
+// A developer switch, only in the development environment (--dev).
+R DebugSwitch(ScriptRunner& runner, const ScriptLine& line) {
+    if (!runner.engine().Config().development) return R::Fail("a run with --dev", "a run without it");
+    DebugSwitches& switches = DebugSwitches::Get();
+    if (switches.Set(line.args[0])) return R::Pass();
+    const std::vector<std::string> names = switches.Names();
+    return R::Fail("a debug switch " + line.args[0],
+                   names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", ")));
+}
+
 }  // namespace
 
 void AddStateCommands(CommandTable& t) {
@@ -126,6 +139,7 @@ void AddStateCommands(CommandTable& t) {
                            [](ScriptRunner&, const ScriptLine& l) { return ExpectEvent(l, true); }});
     t.Add("expect-no-event", {"expect-no-event NAME", 1, kText,
                               [](ScriptRunner&, const ScriptLine& l) { return ExpectEvent(l, false); }});
+    t.Add("debug-switch", {"debug-switch NAME", 1, 1, DebugSwitch});
 }
 
 }  // namespace zv

@@ -180,7 +180,7 @@ zv::Task<> DataService::SaveIfNeededAsync() {
     }
 }
 
-void DataService::SaveGrant() {
+void DataService::SaveNow() {
     if (_isLoaded) RequestSave();
 }
 
@@ -237,7 +237,7 @@ void DataService::Increase(std::int32_t SaveUserData::*member, std::int32_t by) 
 
 void DataService::Grant(std::int32_t SaveUserData::*member, std::int32_t by) {
     Increase(member, by);
-    if (by > 0) SaveGrant();
+    if (by > 0) SaveNow();
 }
 
 void DataService::Decrease(std::int32_t SaveUserData::*member, std::int32_t by) {
@@ -323,7 +323,7 @@ void DataService::SetBrawlersArray(std::int32_t id, bool isAble) {
     if (!IsValidIndex("SetBrawlersArray", id, _profile.BrawlersArray.size())) return;
     _profile.BrawlersArray[static_cast<size_t>(id)] = isAble;
     MarkDirty();
-    if (isAble) SaveGrant();
+    if (isAble) SaveNow();
 }
 
 void DataService::SetNickname(std::string nickname) {

@@ -73,9 +73,8 @@ public:
     void SetNickname(std::string nickname);
     void SetAuthorization(std::int32_t id);
     void MarkDirty();
-    // Writes a dirty profile now, in the background (after a write in progress). Whatever pays
-    // currency, grants a brawler or takes a one-time reward calls it at once.
-    void RequestSave();
+    // Starts writing a changed profile to its file now (once loaded): a grant is saved at once.
+    void SaveNow();
 
     // A copy of the profile as the save file holds it (taken on the main thread before a write).
     SaveUserData CreateSaveData() const;
@@ -96,7 +95,7 @@ private:
     zv::Task<> LoadFromFileAsync();
     // Loads what the file's text holds; false when nothing of it could be used.
     bool ApplyFileText(const std::string& text);
-    void SaveGrant();
+    void RequestSave();
     zv::Task<> SaveIfNeededAsync();
     void ApplySaveData(const SaveUserData& data);
     static bool HasLegacyPreferenceData();

@@ -49,7 +49,7 @@ void AllScript::Age(std::int32_t id) {
     if (data == nullptr) return;
     Show(AgeRestriction, false);
     data->SetAge(id);
-    data->RequestSave();
+    data->SaveNow();
     RenewalAge();
     SendEvent(id == kSixteenOrOlder ? Events::kMore16 : Events::kLess16);
     if (GameCore* core = game::Core("AllScript::Age")) core->OnServicesInitializationHandler.Raise();
@@ -59,7 +59,7 @@ void AllScript::EditAge() {
     DataService* data = game::Profile("AllScript::EditAge");
     if (data == nullptr || !age) return;
     data->SetAge(age->isOn() ? kYoungerThanSixteen : kSixteenOrOlder);
-    data->RequestSave();
+    data->SaveNow();
     RenewalAge();
 }
 

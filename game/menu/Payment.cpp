@@ -21,7 +21,7 @@ bool Pay(Currency currency, std::int32_t price, std::string_view caller) {
     } else {
         data.RemoveGems(price);
     }
-    data.RequestSave();
+    data.SaveNow();
     return true;
 }
 

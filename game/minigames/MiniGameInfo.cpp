@@ -2,6 +2,7 @@
 
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
+#include "game/scenes/MiniGameScenes.h"
 
 #include <iterator>
 
@@ -22,15 +23,18 @@ constexpr BadgePicture kPongBadge[] = {{[](ArtKit& a) { return a.Paddle(true); }
 
 constexpr MiniGameInfo kMiniGames[] = {
     {"ZorbJump", MiniGameType::ZorbJump, "Zorbjump_", "infoMiniGame1", "MiniGame1Score", "MiniGame1BestScore",
-     "Зорб Джамп", "Прыгай с платформы на платформу всё выше", Palette::Purple, kJumpBadge, nullptr},
+     "Зорб Джамп", "Прыгай с платформы на платформу всё выше", Palette::Purple, kJumpBadge,
+     game::BuildZorbJumpScene},
     {"ZorbRun", MiniGameType::ZorbRun, "Zorberun_", "infoMiniGame2", "MiniGame2Score", "MiniGame2BestScore",
-     "Зорб Ран", "Беги по дороге и перепрыгивай машины", Palette::Orange, kRunBadge, nullptr},
+     "Зорб Ран", "Беги по дороге и перепрыгивай машины", Palette::Orange, kRunBadge, game::BuildZorbRunScene},
     {"ZorbMan", MiniGameType::ZorbMan, "Vimuman_", "infoMiniGame3", "MiniGame3Score", "MiniGame3BestScore",
-     "Зорб Мэн", "Собирай точки в лабиринте и не попадайся призракам", Palette::Navy, kMazeBadge, nullptr},
+     "Зорб Мэн", "Собирай точки в лабиринте и не попадайся призракам", Palette::Navy, kMazeBadge,
+     game::BuildZorbManScene},
     {"VimoBird", MiniGameType::VimoBird, "Vimobird_", "infoMiniGame4", "VimoBirdScore", "VimoBirdBestScore",
-     "Вимо Бёрд", "Лети между трубами и не задевай их", Palette::Sky, kBirdBadge, nullptr},
+     "Вимо Бёрд", "Лети между трубами и не задевай их", Palette::Sky, kBirdBadge, game::BuildVimoBirdScene},
     {"ZorbPong", MiniGameType::ZorbPong, "Zorbpong_", "infoMiniGame5", "ZorbPongScore", "ZorbPongBestScore",
-     "Зорб Понг", "Отбивай мяч ракеткой и обыграй соперника", Palette::Green, kPongBadge, nullptr},
+     "Зорб Понг", "Отбивай мяч ракеткой и обыграй соперника", Palette::Green, kPongBadge,
+     game::BuildZorbPongScene},
 };
 
 }  // namespace
@@ -48,6 +52,10 @@ const MiniGameInfo& MiniGameOf(MiniGameType type) {
     for (const MiniGameInfo& game : kMiniGames)
         if (game.type == type) return game;
     return kMiniGames[0];  // every type has its row (tested)
+}
+
+std::int32_t MenuIndexOf(MiniGameType type) {
+    return static_cast<std::int32_t>(&MiniGameOf(type) - std::begin(kMiniGames));
 }
 
 }  // namespace game::minigames

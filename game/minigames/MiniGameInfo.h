@@ -46,5 +46,7 @@ std::span<const MiniGameInfo> MiniGames();
 // The game at menu index `index`, or nullptr when there is none.
 const MiniGameInfo* MiniGameAt(std::int32_t index);
 const MiniGameInfo& MiniGameOf(Assets::Scripts::Games::MiniGameType type);
+// The game's place in the main menu's list (its tune is picked by it too).
+std::int32_t MenuIndexOf(Assets::Scripts::Games::MiniGameType type);
 
 }  // namespace game::minigames
