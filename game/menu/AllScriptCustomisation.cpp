@@ -8,9 +8,11 @@
 #include "game/core/GameServices.h"
 #include "game/menu/ProfilePrices.h"
 
+#include <functional>
 #include <string>
 
 using Assets::Scripts::CustomDefaultBoxSeam;
+using Assets::Scripts::ICustomDefaultBox;
 using Assets::Scripts::Services::DataService;
 using game::menu::kFreeBackgrounds;
 
@@ -20,12 +22,23 @@ constexpr const char* kColorButtonKey = "NicknameColorButtonID";
 constexpr const char* kColorKeys[] = {"NicknameColorR", "NicknameColorG", "NicknameColorB"};
 constexpr const char* kBackgroundKey = "IdBG";
 
-bool CanPay(game::menu::Price price, const char* caller) {
-    return game::menu::CanPay(price.currency, price.amount, caller);
-}
-
-void Pay(game::menu::Price price, const char* caller) {
-    game::menu::Pay(price.currency, price.amount, caller);
+// A custom picture, set up by the custom case editor from the address the player entered and
+// paid each time: false, with nothing paid, without the editor (logged) or without the gems (the
+// notice).
+// `choose` stores the choice before the payment is written.
+bool BuyCustomPicture(AllScript& hub, void (ICustomDefaultBox::*setUp)(), game::menu::Price price,
+                      const std::function<void()>& choose, const char* caller) {
+    ICustomDefaultBox* box = CustomDefaultBoxSeam::Get().Box(caller);
+    if (box == nullptr) return false;
+    if (!game::menu::CanPay(price, caller)) {
+        hub.ShopNotice();
+        return false;
+    }
+    (box->*setUp)();
+    choose();
+    game::menu::Pay(price, caller);
+    hub.RenewalGems();
+    return true;
 }
 
 void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
@@ -99,17 +112,13 @@ void AllScript::RenewalSelectedAvatar() {
 }
 
 void AllScript::BuyCustomAvatar() {
-    auto* box = CustomDefaultBoxSeam::Get().Box("AllScript::BuyCustomAvatar");
-    if (box == nullptr) return;
-    if (!CanPay(game::menu::kCustomAvatarPrice, "AllScript::BuyCustomAvatar")) {
-        ShopNotice();
-        return;
-    }
-    box->RenewalCustomAvatar();
-    game::Profile("AllScript::BuyCustomAvatar")->SelectAvatar(kCustomPicture);
-    Pay(game::menu::kCustomAvatarPrice, "AllScript::BuyCustomAvatar");
-    MarkSelected(_avatarSelectedMarks, -1);
-    RenewalGems();
+    const auto choose = [] {
+        if (DataService* data = game::Profile("AllScript::BuyCustomAvatar"))
+            data->SelectAvatar(kCustomPicture);
+    };
+    if (BuyCustomPicture(*this, &ICustomDefaultBox::RenewalCustomAvatar, game::menu::kCustomAvatarPrice,
+                         choose, "AllScript::BuyCustomAvatar"))
+        MarkSelected(_avatarSelectedMarks, -1);
 }
 
 // ---- background ----
@@ -137,13 +146,13 @@ void AllScript::BuyBG(std::int32_t id) {
         return;
     }
     const game::menu::Price price = game::menu::BackgroundPrice(id);
-    if (!CanPay(price, "AllScript::BuyBG")) {
+    if (!game::menu::CanPay(price, "AllScript::BuyBG")) {
         ShopNotice();
         return;
     }
     // The mark goes to the store before the payment reaches the profile file.
     zv::Prefs::SetInt(game::menu::BackgroundBoughtKey(id), 1);
-    Pay(price, "AllScript::BuyBG");
+    game::menu::Pay(price, "AllScript::BuyBG");
     if (static_cast<size_t>(id) < priceBG.size()) Show(priceBG[static_cast<size_t>(id)], false);
     ChangeBG(id);
     RenewalCoins();
@@ -173,15 +182,8 @@ void AllScript::RenewalBG() {
 }
 
 void AllScript::BuyCustomBg() {
-    auto* box = CustomDefaultBoxSeam::Get().Box("AllScript::BuyCustomBg");
-    if (box == nullptr) return;
-    if (!CanPay(game::menu::kCustomBackgroundPrice, "AllScript::BuyCustomBg")) {
-        ShopNotice();
-        return;
-    }
-    box->RenewalCustomBG();
-    Pay(game::menu::kCustomBackgroundPrice, "AllScript::BuyCustomBg");
-    zv::Prefs::SetInt(kBackgroundKey, kCustomPicture);
-    MarkSelected(_bgSelectedMarks, -1);
-    RenewalGems();
+    const auto choose = [] { zv::Prefs::SetInt(kBackgroundKey, kCustomPicture); };
+    if (BuyCustomPicture(*this, &ICustomDefaultBox::RenewalCustomBG, game::menu::kCustomBackgroundPrice,
+                         choose, "AllScript::BuyCustomBg"))
+        MarkSelected(_bgSelectedMarks, -1);
 }

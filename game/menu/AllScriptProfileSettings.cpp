@@ -110,7 +110,7 @@ void AllScript::ChangeNickname() {
         return;
     }
     data->SetNickname(inputEditName->text());
-    game::menu::Pay(kNicknameChangePrice.currency, kNicknameChangePrice.amount, "AllScript::ChangeNickname");
+    game::menu::Pay(kNicknameChangePrice, "AllScript::ChangeNickname");
     RenewalGems();
     RenewalName();
     for (const zv::Ref<zv::Text>& sample : selectorNicknameColorArray)

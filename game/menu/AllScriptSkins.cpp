@@ -34,6 +34,28 @@ void ShowMarks(const zv::Ref<zv::GameObject>& price, const zv::Ref<zv::GameObjec
     Show(sold, bought);
 }
 
+// The purchase of a skin for `brawler` (who must be owned): its notice when it is refused,
+// else the key set, the price paid and the gems shown. True when sold.
+bool Sell(AllScript& hub, const SkinOffer& offer, bool bought, std::int32_t brawler, const char* caller) {
+    if (bought) {
+        Show(hub.skinNotice, true);
+        return false;
+    }
+    if (!Owns(brawler, caller)) {
+        Show(hub.haventBrawler, true);
+        return false;
+    }
+    if (!game::menu::CanPay(Currency::Gems, offer.price, caller)) {
+        hub.ShopNoticeSkins();
+        return false;
+    }
+    // The mark goes to the store before the payment reaches the profile file.
+    zv::Prefs::SetInt(offer.key, 1);
+    game::menu::Pay(Currency::Gems, offer.price, caller);
+    hub.RenewalGems();
+    return true;
+}
+
 zv::Ref<zv::GameObject> At(const std::vector<zv::Ref<zv::GameObject>>& marks, size_t i) {
     return i < marks.size() ? marks[i] : zv::Ref<zv::GameObject>();
 }
@@ -80,44 +102,15 @@ void AllScript::BuySkins(std::int32_t id) {
         return;
     }
     const SkinOffer& offer = kIndexedSkinOffers[static_cast<size_t>(id)];
-    if (IsBought(offer)) {
-        Show(skinNotice, true);
-        return;
-    }
-    if (!Owns(numberBrawler, "AllScript::BuySkins")) {
-        Show(haventBrawler, true);
-        return;
-    }
-    if (!game::menu::CanPay(Currency::Gems, offer.price, "AllScript::BuySkins")) {
-        ShopNoticeSkins();
-        return;
-    }
-    // The mark goes to the store before the payment reaches the profile file.
-    zv::Prefs::SetInt(offer.key, 1);
-    game::menu::Pay(Currency::Gems, offer.price, "AllScript::BuySkins");
-    RenewalGems();
-    ShowMarks(At(priceSkins, static_cast<size_t>(id)), At(soldSkins, static_cast<size_t>(id)), true);
+    if (Sell(*this, offer, IsBought(offer), numberBrawler, "AllScript::BuySkins"))
+        ShowMarks(At(priceSkins, static_cast<size_t>(id)), At(soldSkins, static_cast<size_t>(id)), true);
 }
 
 void AllScript::BuyRedMoscow() {
     const SkinOffer& offer = kRedMoscowOffer;
     // Any stored value but 0 counts as bought here, so an odd value never charges again.
-    if (zv::Prefs::GetInt(offer.key) != 0) {
-        Show(skinNotice, true);
-        return;
-    }
-    if (!Owns(offer.brawler, "AllScript::BuyRedMoscow")) {
-        Show(haventBrawler, true);
-        return;
-    }
-    if (!game::menu::CanPay(Currency::Gems, offer.price, "AllScript::BuyRedMoscow")) {
-        ShopNoticeSkins();
-        return;
-    }
-    zv::Prefs::SetInt(offer.key, 1);
-    game::menu::Pay(Currency::Gems, offer.price, "AllScript::BuyRedMoscow");
-    RenewalGems();
-    ShowMarks(priceSkin, soldSkin, true);
+    if (Sell(*this, offer, zv::Prefs::GetInt(offer.key) != 0, offer.brawler, "AllScript::BuyRedMoscow"))
+        ShowMarks(priceSkin, soldSkin, true);
 }
 
 void AllScript::RenewalSkin() {

@@ -9,9 +9,21 @@ namespace game::menu {
 
 enum class Currency { Coins, Gems };
 
+struct Price {
+    Currency currency;
+    std::int32_t amount;
+};
+
 // Whether the profile can pay `price` now (false, logged, when there is no profile).
 bool CanPay(Currency currency, std::int32_t price, std::string_view caller);
 // Takes the price and writes the profile at once; false, with nothing taken, when it cannot pay.
 bool Pay(Currency currency, std::int32_t price, std::string_view caller);
+
+inline bool CanPay(Price price, std::string_view caller) {
+    return CanPay(price.currency, price.amount, caller);
+}
+inline bool Pay(Price price, std::string_view caller) {
+    return Pay(price.currency, price.amount, caller);
+}
 
 }  // namespace game::menu

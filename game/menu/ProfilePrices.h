@@ -10,11 +10,6 @@
 // time they are set; a new nickname costs 150 gems.
 namespace game::menu {
 
-struct Price {
-    Currency currency;
-    std::int32_t amount;
-};
-
 inline constexpr std::int32_t kBackgrounds = 32;
 inline constexpr std::int32_t kFreeBackgrounds = 4;
 inline constexpr std::int32_t kLastCoinBackground = 15;

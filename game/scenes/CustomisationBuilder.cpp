@@ -43,6 +43,14 @@ zv::GameObject* SelectedMark(const ScreenContext& c, zv::Transform* tile) {
     return ring->gameObject();
 }
 
+// The button of a picture from the custom case editor, `top` pixels down the panel's body.
+void CustomPictureButton(const MenuContext& c, const PanelFrame& frame, const Named<AllScript, void()>& buy,
+                         const std::string& label, float top) {
+    zv::Button* custom = ChunkyButton(c, frame.body, buy, label, ButtonColor::Purple, 50);
+    TopCentre(custom->gameObject(), top, {760.0f, 140.0f});
+    Bind(c, custom, &c.hub, buy);
+}
+
 void ColourSelector(const MenuContext& c, zv::Transform* canvas) {
     AllScript& hub = c.hub;
     const PanelFrame frame = MenuPanel(c, canvas, &AllScript::selectorColor, "Цвет ника");
@@ -83,12 +91,8 @@ void AvatarSelector(const MenuContext& c, zv::Transform* canvas) {
         Bind(c, MakePressable(tile), &hub, kSelect, i);
         hub._avatarSelectedMarks.emplace_back(SelectedMark(c, tile->transform()));
     }
-    constexpr auto kCustom = ZV_NAMED(AllScript, BuyCustomAvatar);
-    zv::Button* custom = ChunkyButton(c, frame.body, kCustom,
-                                      fmt::format("Свой аватар за {} гемов", kCustomAvatarPrice.amount),
-                                      ButtonColor::Purple, 50);
-    TopCentre(custom->gameObject(), 1130.0f, {760.0f, 150.0f});
-    Bind(c, custom, &hub, kCustom);
+    CustomPictureButton(c, frame, ZV_NAMED(AllScript, BuyCustomAvatar),
+                        fmt::format("Свой аватар за {} гемов", kCustomAvatarPrice.amount), 1130.0f);
 }
 
 // A background's price: the currency's picture and the amount, on a dark pill at the tile's foot.
@@ -107,12 +111,8 @@ zv::GameObject* PriceMark(const ScreenContext& c, zv::Transform* tile, float wid
 void BackgroundSelector(const MenuContext& c, zv::Transform* canvas) {
     AllScript& hub = c.hub;
     const PanelFrame frame = MenuPanel(c, canvas, &AllScript::backGround, "Фон");
-    constexpr auto kCustom = ZV_NAMED(AllScript, BuyCustomBg);
-    zv::Button* custom = ChunkyButton(c, frame.body, kCustom,
-                                      fmt::format("Свой фон за {} гемов", kCustomBackgroundPrice.amount),
-                                      ButtonColor::Purple, 50);
-    TopCentre(custom->gameObject(), 30.0f, {760.0f, 140.0f});
-    Bind(c, custom, &hub, kCustom);
+    CustomPictureButton(c, frame, ZV_NAMED(AllScript, BuyCustomBg),
+                        fmt::format("Свой фон за {} гемов", kCustomBackgroundPrice.amount), 30.0f);
 
     constexpr int kColumns = 4;
     constexpr float kGap = 24.0f;
