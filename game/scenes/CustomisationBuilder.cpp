@@ -71,6 +71,7 @@ void ColourSelector(const MenuContext& c, zv::Transform* canvas) {
         hub.selectorNicknameColorButtonArray.emplace_back(face);
         zv::Text* sample =
             Label(c, face->transform(), "Sample", "", 52, zv::TextAnchor::MiddleCenter, kNicknameColors[i]);
+        sample->SetHorizontalOverflow(zv::HorizontalWrapMode::Overflow);  // one line, shrinking to fit
         zv::UiFactory::Rect(sample->gameObject())->Stretch(24.0f, 16.0f, 24.0f, 26.0f);
         hub.selectorNicknameColorArray.emplace_back(sample);
     }

@@ -20,6 +20,7 @@ void Identity(const MenuContext& c, const PanelFrame& frame) {
     zv::Image* avatar = Picture(c, frame.body, ZV_FIELD(c.hub, avatarMenuProfile), c.hub.avatars[0]);
     TopLeft(avatar->gameObject(), 40.0f, 40.0f, {240.0f, 240.0f});
     zv::Text* name = Label(c, frame.body, ZV_FIELD(c.hub, profileName), "", 64, zv::TextAnchor::MiddleLeft);
+    name->SetHorizontalOverflow(zv::HorizontalWrapMode::Overflow);  // one line, shrinking to fit
     TopLeft(name->gameObject(), 310.0f, 50.0f, {frame.bodySize.x - 350.0f, 110.0f});
     constexpr auto kRename = ZV_NAMED(AllScript, OpenChangeNickname);
     zv::Button* rename = ChunkyButton(c, frame.body, kRename, "Сменить ник", ButtonColor::Blue, 40);

@@ -10,6 +10,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/Palette.h"
+#include "game/core/ProfileNickname.h"
 #include "game/menu/chat/InAPPChat.h"
 #include "game/menu/side/AdidasMenuOnOff.h"
 #include "game/menu/side/BreadClicker.h"
@@ -212,6 +213,12 @@ void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* togg
     zv::Text* title = Label(c, panel->transform(), "SideMenuTitle", "Развлечения", 58,
                             zv::TextAnchor::MiddleCenter, Palette::Yellow);
     TopCentre(title->gameObject(), 30.0f, {kSideMenu.x - 60.0f, 90.0f});
+    // The nickname under the title, as it is when the menu first opens.
+    zv::Text* nickname = Label(c, panel->transform(), "profileNickname", "", 44, zv::TextAnchor::MiddleCenter,
+                               Palette::Cream);
+    nickname->SetHorizontalOverflow(zv::HorizontalWrapMode::Overflow);
+    TopCentre(nickname->gameObject(), 120.0f, {kSideMenu.x - 60.0f, 70.0f});
+    menu->AddComponent<ProfileNickname>()->profileNickname = nickname;
     Slide(c, menu, rect, toggle);
     menu->SetActive(false);
 }
