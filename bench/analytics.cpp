@@ -4,6 +4,7 @@
 #include "engine/platform/DurableQueue.h"
 #include "game/analytics/AnalyticsBackends.h"
 #include "game/core/CachedStringService.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +13,11 @@
 
 namespace {
 
-std::filesystem::path FreshDir(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
 // Both back ends take the event; the upload itself runs on a worker and is not measured.
 void BM_SendEvent(benchmark::State& state) {
-    const auto dir = FreshDir("zv-bench-analytics");
+    const zv::test::TempDir dir("bench-analytics");
     {
-        zv::Engine engine(zv::EngineConfig{.seed = 1, .dataDir = dir});
+        zv::Engine engine(zv::EngineConfig{.seed = 1, .dataDir = dir.path()});
         auto& backends = game::analytics::AnalyticsBackends::Get();
         game::analytics::CollectorConfiguration c;
         c.url = "http://127.0.0.1:9/events";  // never pumped here
@@ -32,13 +27,12 @@ void BM_SendEvent(benchmark::State& state) {
         backends.Collector().Activate(c);
         for (auto _ : state) backends.Send("Zorbjump_gems: 12");
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SendEvent)->Unit(benchmark::kMicrosecond);
 
 // Pushes until the writer has committed them: the throughput of the write-behind queue.
 void BM_DurableQueueCommit(benchmark::State& state) {
-    const auto dir = FreshDir("zv-bench-queue");
+    const zv::test::TempDir dir("bench-queue");
     {
         zv::DurableQueue queue(dir / "q.sqlite3", 10'000'000);
         const std::string record(120, 'x');
@@ -48,7 +42,6 @@ void BM_DurableQueueCommit(benchmark::State& state) {
         }
         state.SetItemsProcessed(state.iterations() * 100);
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DurableQueueCommit)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/DataService.h"
 #include "game/core/Utf8BomFile.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,16 +15,6 @@ namespace {
 using Assets::Scripts::Services::DataService;
 
 constexpr int kSlots = 155;
-
-// A fresh data folder for one benchmark, removed afterwards.
-struct BenchFolder {
-    explicit BenchFolder(const char* name) : path(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
 
 DataService* AddService() {
     auto* service = zv::GameObject::Create("DataService")->AddComponent<DataService>();
@@ -56,24 +47,24 @@ void FillProfile(DataService& s) {
 struct FilledProfile {
     explicit FilledProfile(const char* folderName)
         : folder(folderName),
-          engine(zv::EngineConfig{.seed = 1, .dataDir = folder.path}),
+          engine(zv::EngineConfig{.seed = 1, .dataDir = folder.path()}),
           service(AddService()) {
         engine.RunUntil([this] { return service->IsLoaded(); });
         FillProfile(*service);
     }
-    BenchFolder folder;
+    zv::test::TempDir folder;
     zv::Engine engine;
     DataService* service;
 };
 
 void BM_ProfileSnapshot(benchmark::State& state) {
-    FilledProfile profile("zv-bench-profile-snapshot");
+    FilledProfile profile("bench-profile-snapshot");
     for (auto _ : state) benchmark::DoNotOptimize(profile.service->CreateSaveData());
 }
 BENCHMARK(BM_ProfileSnapshot)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileSnapshotAndSerialise(benchmark::State& state) {
-    FilledProfile profile("zv-bench-profile-serialise");
+    FilledProfile profile("bench-profile-serialise");
     size_t bytes = 0;
     for (auto _ : state) {
         const std::string text = profile.service->CreateSaveData().ToJson();
@@ -87,9 +78,9 @@ BENCHMARK(BM_ProfileSnapshotAndSerialise)->Unit(benchmark::kMicrosecond);
 // From the frame in which the component starts until IsLoaded: the worker reads the file, the
 // main thread parses and applies it. Frames are ticked back to back, as fast as they go.
 void BM_ProfileLoadFromFile(benchmark::State& state) {
-    FilledProfile profile("zv-bench-profile-load");
+    FilledProfile profile("bench-profile-load");
     zv::Engine& engine = profile.engine;
-    Utf8BomFile::Write(profile.folder.path / DataService::SaveFileName,
+    Utf8BomFile::Write(profile.folder / DataService::SaveFileName,
                        profile.service->CreateSaveData().ToJson());
     zv::Object::Destroy(profile.service->gameObject());
     engine.RunFrames(1);

@@ -2,10 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -45,8 +44,7 @@ BENCHMARK(BM_RoutineResumption)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Main-thread cost of a preference write (the commit happens behind, on the writer thread).
 void BM_PreferenceWrite(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "zv-bench-prefs";
-    std::filesystem::remove_all(dir);
+    const zv::test::TempDir dir("bench-prefs");
     {
         zv::PreferenceStore store(dir / "prefs.sqlite3");
         int i = 0;
@@ -56,14 +54,12 @@ void BM_PreferenceWrite(benchmark::State& state) {
         }
         store.Flush();
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PreferenceWrite)->Unit(benchmark::kMicrosecond);
 
 // Write plus flush: what a durable save of one value costs end to end.
 void BM_PreferenceWriteAndFlush(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "zv-bench-prefs-flush";
-    std::filesystem::remove_all(dir);
+    const zv::test::TempDir dir("bench-prefs-flush");
     {
         zv::PreferenceStore store(dir / "prefs.sqlite3");
         int i = 0;
@@ -72,7 +68,6 @@ void BM_PreferenceWriteAndFlush(benchmark::State& state) {
             store.Flush();
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PreferenceWriteAndFlush)->Unit(benchmark::kMicrosecond);
 

@@ -15,27 +15,17 @@
 #include "game/menu/AllScript.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 using Assets::Scripts::Services::DataService;
-
-// A data folder of its own, removed afterwards.
-struct TempFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("zv_bench_menu_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    TempFolder() { std::filesystem::create_directories(path); }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    static inline int counter = 0;
-};
 
 // An engine with the menu's services and a registered player; the menu itself is built by Open().
 struct Menu {
@@ -60,8 +50,8 @@ struct Menu {
         engine.RunFrames(1);
     }
 
-    TempFolder folder;
-    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path}};
+    zv::test::TempDir folder{"bench-menu"};
+    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path()}};
     AllScript* hub = nullptr;
 };
 
@@ -101,10 +91,10 @@ void SaveProfile(const std::filesystem::path& folder) {
 // From the load request until the menu shows the player: the services wake, the profile file is
 // read on a worker, the menu is built and filled.
 void BM_SampleSceneLoad(benchmark::State& state) {
-    const TempFolder folder;
-    SaveProfile(folder.path);
+    const zv::test::TempDir folder("bench-menu");
+    SaveProfile(folder.path());
     for (auto _ : state) {
-        zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path}};
+        zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path()}};
         engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{});
         engine.AddSystem<zv::UISystem>();
         game::RegisterGameScenes(engine.Scenes());

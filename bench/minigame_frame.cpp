@@ -14,7 +14,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 

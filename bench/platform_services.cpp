@@ -6,19 +6,13 @@
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/NtpPacket.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace {
-
-std::filesystem::path FreshDir(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 const zv::DateTime kNow(2025, 3, 10, 15, 40, 0, 0, zv::DateTimeKind::Local);
 
@@ -31,9 +25,9 @@ zv::Notification Reminder() {
 
 // An empty engine frame, with or without the notification service holding a reminder.
 void BM_Frame(benchmark::State& state) {
-    const auto dir = FreshDir("zv-bench-notifications-frame");
+    const zv::test::TempDir dir("bench-notifications-frame");
     {
-        zv::Engine engine(zv::EngineConfig{.seed = 1, .now = kNow, .dataDir = dir});
+        zv::Engine engine(zv::EngineConfig{.seed = 1, .now = kNow, .dataDir = dir.path()});
         if (state.range(0) != 0) {
             auto& n = engine.AddSystem<zv::LocalNotifications>(dir / "notifications.json",
                                                                zv::NotificationPermission::Granted);
@@ -42,14 +36,13 @@ void BM_Frame(benchmark::State& state) {
         }
         for (auto _ : state) engine.Tick(1.0 / 60.0);
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->ArgName("reminder");
 
 void BM_ReplaceReminder(benchmark::State& state) {
-    const auto dir = FreshDir("zv-bench-notifications-schedule");
+    const zv::test::TempDir dir("bench-notifications-schedule");
     {
-        zv::Engine engine(zv::EngineConfig{.seed = 1, .now = kNow, .dataDir = dir});
+        zv::Engine engine(zv::EngineConfig{.seed = 1, .now = kNow, .dataDir = dir.path()});
         auto& n = engine.AddSystem<zv::LocalNotifications>(dir / "notifications.json",
                                                            zv::NotificationPermission::Granted);
         n.RegisterChannel({"reward_channel", "Reward Channel", "Daily reward push notification"});
@@ -59,7 +52,6 @@ void BM_ReplaceReminder(benchmark::State& state) {
             engine.Tasks().RunContinuations();
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ReplaceReminder)->Unit(benchmark::kMicrosecond);
 

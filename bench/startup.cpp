@@ -12,6 +12,7 @@
 #include "game/core/DataService.h"
 #include "game/core/StartupController.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -91,9 +92,7 @@ struct ChildRun {
 
 // Runs this program again as the child and reads its moments and its peak memory.
 std::optional<ChildRun> SpawnChild(bool paced) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("zv-bench-startup-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const zv::test::TempDir data("bench-startup");
     int out[2];
     if (::pipe(out) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -102,7 +101,7 @@ std::optional<ChildRun> SpawnChild(bool paced) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string mode = paced ? "--child-paced" : "--child-fixed";
-    std::string dir = data.string();
+    std::string dir = data.path().string();
     char* argv[] = {self.data(), mode.data(), dir.data(), nullptr};
     const long long start = Now();
     pid_t pid = 0;
@@ -121,7 +120,6 @@ std::optional<ChildRun> SpawnChild(bool paced) {
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
-    std::filesystem::remove_all(data);
     long long firstFrame = 0, sampleScene = 0;
     if (const auto at = text.find("@first_frame "); at != std::string::npos)
         firstFrame = std::stoll(text.substr(at + std::strlen("@first_frame ")));

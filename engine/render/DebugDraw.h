@@ -16,9 +16,8 @@ struct DebugShape {
     bool screenSpace = false;
 };
 
-// A provider of debug outlines (collider shapes from physics, UI hit areas). The renderer asks
-// every registered source, and every engine system that is one, once per drawn frame while debug
-// drawing is on (F3 with --dev).
+// A provider of debug outlines (collider shapes from physics, UI hit areas): an engine system the
+// renderer asks once per drawn frame while debug drawing is on (F3 with --dev).
 class IDebugDrawSource {
 public:
     virtual ~IDebugDrawSource() = default;

@@ -66,12 +66,6 @@ void RenderSystem::AddWorldDrawable(IWorldDrawable* item) {
 void RenderSystem::RemoveWorldDrawable(IWorldDrawable* item) {
     Erase(world_, item);
 }
-void RenderSystem::AddDebugSource(IDebugDrawSource* source) {
-    debugSources_.push_back(source);
-}
-void RenderSystem::RemoveDebugSource(IDebugDrawSource* source) {
-    Erase(debugSources_, source);
-}
 
 void RenderSystem::SetVSync(bool on) {
     settings_.vsync = on;
@@ -137,8 +131,7 @@ void RenderSystem::DrawCamera(Graphics& g, const Camera& camera) {
 
 void RenderSystem::DrawDebug(Graphics& g) {
     std::vector<DebugShape> shapes;
-    for (IDebugDrawSource* source : debugSources_) source->CollectDebugShapes(shapes);
-    // Systems can be sources too (physics draws its colliders this way).
+    // The sources are the systems that draw outlines (the UI its rectangles, physics its colliders).
     for (IDebugDrawSource* source : Engine::Current().SystemsOf<IDebugDrawSource>()) source->CollectDebugShapes(shapes);
     const Camera* camera = Camera::main();
     for (DebugShape& shape : shapes) {

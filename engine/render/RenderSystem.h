@@ -52,8 +52,6 @@ public:
     void RemoveWorldDrawable(IWorldDrawable* item);
     // Layers drawn after the world, in the order added; they live as long as the engine.
     void AddLayer(IRenderLayer* layer) { layers_.push_back(layer); }
-    void AddDebugSource(IDebugDrawSource* source);
-    void RemoveDebugSource(IDebugDrawSource* source);
     bool debugDrawing() const { return debugDrawing_; }
     void SetDebugDrawing(bool on) { debugDrawing_ = on; }
 
@@ -89,7 +87,6 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<IWorldDrawable*> world_;
     std::vector<IRenderLayer*> layers_;
-    std::vector<IDebugDrawSource*> debugSources_;
     std::vector<IWorldDrawable*> sorted_;  // scratch, reused every frame
     bool debugDrawing_ = false;
     unsigned long long framesDrawn_ = 0;

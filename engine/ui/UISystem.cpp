@@ -68,8 +68,7 @@ UISystem::UISystem() {
     Engine& engine = Engine::Current();
     engine.System<Input>();  // input first: the events of a frame are read before they are routed
     RenderSystem& render = engine.System<RenderSystem>();
-    render.AddLayer(this);
-    render.AddDebugSource(this);  // both live as long as the engine
+    render.AddLayer(this);  // both live as long as the engine; as a system it is also a debug source
 }
 
 UISystem& UISystem::Get() {

@@ -79,7 +79,8 @@ std::shared_ptr<zv::Sprite> UiArt::Button(ButtonColor color) {
     const Shape shine = Shape::RoundedRect(20, 13, 80, 18, 9);
     canvas.Fill(shine, Paint::Linear({0, 13}, {0, 31}, Color(1, 1, 1, 0.55f), Color(1, 1, 1, 0.12f)),
                 {.clip = &face});
-    return MakeSprite(canvas, std::string("button_") + NameOf(color), {40, 44, 40, 38});
+    // The bottom border holds the whole of the lower corners, so a tall button keeps them round.
+    return MakeSprite(canvas, std::string("button_") + NameOf(color), {40, 52, 40, 38});
 }
 
 std::shared_ptr<zv::Sprite> UiArt::RoundButton(ButtonColor color) {

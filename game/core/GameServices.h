@@ -20,8 +20,8 @@ namespace game {
 
 // Makes the services that do not exist yet, each on its own object and waking in this order:
 // GameCore, DataService (sized to the brawler catalogue), AnalyticsService, SceneTransitionManager.
-// They survive scene changes, so only the first scene makes them; every scene's builder runs after
-// this (the scene registry sees to it), so a scene started on its own has them too.
+// They survive scene changes, so only the first scene makes them; the scene registry runs this
+// before every scene's builder but the boot chain's, so a scene started on its own has them too.
 void EnsureServices();
 
 // The running service, or nullptr with an error naming `caller` ("AllScript::OpenShop") and the

@@ -19,19 +19,28 @@ namespace game {
 
 namespace {
 
+// Whether a scene is built over the long-lived services. The boot chain comes before them: it
+// leads to the main scene, where they wake first, and it fills the workers with the menu's art,
+// behind which the services' file reads and writes would wait.
+enum class SceneServices { Made, BootChain };
+
 // The scenes that are not mini-games; those come from the mini-game table.
 constexpr struct {
     const char* name;
     void (*build)();
+    SceneServices services;
 } kScenes[] = {
-    {"Boot", BuildBootScene},          {"Startup", BuildStartupScene}, {"LoadScene", BuildLoadScene},
-    {"SampleScene", BuildSampleScene}, {"Gallery", BuildGalleryScene}, {"GalleryArt", BuildArtGalleryScene},
+    {"Boot", BuildBootScene, SceneServices::BootChain},
+    {"Startup", BuildStartupScene, SceneServices::BootChain},
+    {"LoadScene", BuildLoadScene, SceneServices::BootChain},
+    {"SampleScene", BuildSampleScene, SceneServices::Made},
+    {"Gallery", BuildGalleryScene, SceneServices::Made},
+    {"GalleryArt", BuildArtGalleryScene, SceneServices::Made},
 };
 
-// Every scene is built over the services, so any scene can be the first.
-void Register(zv::SceneManager& scenes, const char* name, void (*build)()) {
-    scenes.Register(name, [build](zv::Scene&) {
-        EnsureServices();
+void Register(zv::SceneManager& scenes, const char* name, void (*build)(), SceneServices services) {
+    scenes.Register(name, [build, services](zv::Scene&) {
+        if (services == SceneServices::Made) EnsureServices();
         build();
     });
 }
@@ -39,9 +48,9 @@ void Register(zv::SceneManager& scenes, const char* name, void (*build)()) {
 }  // namespace
 
 void RegisterGameScenes(zv::SceneManager& scenes) {
-    for (const auto& scene : kScenes) Register(scenes, scene.name, scene.build);
+    for (const auto& scene : kScenes) Register(scenes, scene.name, scene.build, scene.services);
     for (const minigames::MiniGameInfo& game : minigames::MiniGames())
-        if (game.build != nullptr) Register(scenes, game.scene, game.build);
+        if (game.build != nullptr) Register(scenes, game.scene, game.build, SceneServices::Made);
 }
 
 void StartGameServices() {

@@ -7,8 +7,9 @@ class SceneManager;
 namespace game {
 
 // Registers every scene of the game by name: the boot chain, the main scene, the galleries and
-// each mini-game of the mini-game table whose scene exists. Each is built over the long-lived
-// services (EnsureServices), whichever scene comes first.
+// each mini-game of the mini-game table whose scene exists. Every scene but the boot chain
+// ("Boot", "Startup", "LoadScene") is built over the long-lived services (EnsureServices), so
+// any of them can be the first scene of a run.
 void RegisterGameScenes(zv::SceneManager& scenes);
 
 // What the game sets up once per process just before its first scene: the first analytics

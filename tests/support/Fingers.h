@@ -24,12 +24,19 @@ inline ::testing::AssertionResult Tap(Engine& engine, const std::string& path) {
     return ::testing::AssertionSuccess();
 }
 
-// A key pressed and released, each followed by a frame, as the script command `key` does.
-inline void Key(Engine& engine, KeyCode key) {
+// A key held down, then let go, each followed by a frame, as the script commands `key-down` and
+// `key-up` do; Key does both.
+inline void Hold(Engine& engine, KeyCode key) {
     Input::Get().FeedKeyDown(key);
     engine.RunFrames(1);
+}
+inline void Release(Engine& engine, KeyCode key) {
     Input::Get().FeedKeyUp(key);
     engine.RunFrames(1);
+}
+inline void Key(Engine& engine, KeyCode key) {
+    Hold(engine, key);
+    Release(engine, key);
 }
 
 }  // namespace zv::test

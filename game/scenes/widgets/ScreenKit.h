@@ -2,14 +2,16 @@
 
 // The screen kit: how every screen of the game is built (menus, panels, HUDs, game-over screens).
 //
+//   constexpr auto kContinue = ZV_NAMED(Menu, ContinueGame);  // {"ContinueGame", &Menu::ContinueGame}
+//   constexpr auto kBuy = ZV_NAMED(Menu, BuyBG);
 //   const ScreenContext c = ScreenContext::Standard(clickSource);  // factory, art kit, click
 //   zv::Transform* canvas = c.ui.CreateCanvas("Canvas")->transform();
 //   PanelFrame pause = MakePanelFrame(c, canvas, ZV_FIELD(menu, _pauseMenu), "Пауза", kContinue);
-//   Bind(c, pause.back, &menu, kContinue);       // kContinue = ZV_NAMED(Menu, ContinueGame)
-//   zv::Text* score = Label(c, pause.body, ZV_FIELD(menu, _scoreText), "0", 64);
+//   Bind(c, pause.back, &menu, kContinue);  // the back button "ContinueGame" runs menu.ContinueGame()
+//   zv::Text* score = Label(c, pause.body, ZV_FIELD(menu, _scoreText), "0", 64);  // fills menu._scoreText
 //   TopLeft(score->gameObject(), 40.0f, 40.0f, {400.0f, 90.0f});
-//   zv::Button* buy = ChunkyButton(c, pause.body, CallName(kBuy, 16), "Купить", art::ButtonColor::Green, 56);
-//   Bind(c, buy, &menu, kBuy, 16);               // the button "BuyBG(16)" runs menu.BuyBG(16)
+//   zv::Button* buy = ChunkyButton(c, pause.body, CallName(kBuy, 16), "Купить", ButtonColor::Green, 56);
+//   Bind(c, buy, &menu, kBuy, 16);  // the button "BuyBG(16)" runs menu.BuyBG(16)
 //
 // Rules of the house:
 // - Name objects after the field they fill (ZV_FIELD) and buttons after the operation they run,

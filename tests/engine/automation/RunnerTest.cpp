@@ -15,34 +15,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 
 namespace zv {
 namespace {
-
-// A fresh data folder for the preference store, removed after the engine is gone.
-struct TempDataDir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("zv_automation_" + std::to_string(::getpid()));
-    TempDataDir() { std::filesystem::remove_all(path); }
-    ~TempDataDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    EngineConfig Config() const {
-        EngineConfig c;
-        c.dataDir = path;
-        return c;
-    }
-};
 
 class Pauses : public Component {
 public:
@@ -89,8 +71,8 @@ protected:
         return runner.Run(*script);
     }
 
-    TempDataDir data;
-    Engine engine{data.Config()};
+    test::TempDir data;  // removed after the engine is gone
+    Engine engine{EngineConfig{.dataDir = data.path()}};
     UiFactory ui;
     Text* label = nullptr;
     InputField* field = nullptr;

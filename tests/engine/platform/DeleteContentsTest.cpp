@@ -2,8 +2,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Caching.h"
 #include "engine/platform/FileSystem.h"
-#include "tests/engine/platform/FileTestSupport.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/FileTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,24 +1,17 @@
 #include "engine/platform/DurableQueue.h"
 
 #include "engine/core/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace zv {
 namespace {
 
 class DurableQueueTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zv-queue-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::filesystem::path File() const { return dir_ / "q.sqlite3"; }
 
     static std::vector<std::string> Payloads(const std::vector<DurableQueue::Record>& records) {
@@ -27,7 +20,7 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir_;
+    test::TempDir dir_{"queue"};
 };
 
 TEST_F(DurableQueueTest, RecordsComeOutInOrderAndSurviveReopening) {

@@ -1,5 +1,5 @@
 #include "engine/platform/FileSystem.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include "engine/platform/HttpClient.h"
 
 #include "engine/core/Engine.h"
-#include "tests/engine/platform/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/NotificationFile.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/PictureRequester.h"
-#include "tests/engine/platform/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Prefs.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -2,8 +2,8 @@
 // against trouble (kept as it is, read what can be read, changes written once it can).
 #include "engine/core/LogCapture.h"
 #include "engine/platform/PreferenceStore.h"
-#include "tests/engine/platform/FileTestSupport.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/FileTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -4,7 +4,8 @@
 #include "engine/render/IRenderLayer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenshotFile.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -83,8 +84,7 @@ TEST_F(GraphicsTest, TextIsDrawnWhereItIsLaidOutAndRasterisedOnce) {
 
 TEST_F(GraphicsTest, ScreenshotsAreWholePngFiles) {
     layer.draw = [](Graphics& g) { g.FillRect(Placement::Of({0, 0, 540, 1920}), Color::Red()); };
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zv_render_test";
-    std::filesystem::remove_all(dir);
+    const test::TempDir dir("render");
     const std::filesystem::path file = dir / "sub" / "shot.png";
     ASSERT_TRUE(render.SaveScreenshot(file));
     SDL_Surface* back = IMG_Load(file.string().c_str());
@@ -92,7 +92,6 @@ TEST_F(GraphicsTest, ScreenshotsAreWholePngFiles) {
     EXPECT_EQ(back->w, 540);
     EXPECT_EQ(back->h, 960);
     SDL_FreeSurface(back);
-    std::filesystem::remove_all(dir);
     EXPECT_TRUE(ScreenshotFile::EncodePng(Picture{}).empty());
 }
 

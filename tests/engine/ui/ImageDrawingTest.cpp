@@ -2,7 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace zv {

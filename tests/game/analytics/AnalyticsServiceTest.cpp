@@ -10,7 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/analytics/AnalyticsActivator.h"
 #include "game/analytics/AnalyticsBackends.h"
-#include "tests/game/analytics/TempDataDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -40,13 +40,13 @@ protected:
         });
     }
 
-    game::test::TempDataDir dir;
+    zv::test::TempDir dir;
     zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = dir.path()}};
 };
 
 TEST(AnalyticsActivator, LaterLaunchesCountAsUpdates) {
     ::unsetenv("ZV_ANALYTICS_URL");
-    game::test::TempDataDir dir;
+    zv::test::TempDir dir;
     for (const bool expectUpdate : {false, true, true}) {
         zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = dir.path()}};
         EXPECT_FALSE(AnalyticsActivator::isAnalyticsReadyToUse());
@@ -121,7 +121,7 @@ TEST(AnalyticsSession, SeededRunsWriteIdenticalJournals) {
     ::unsetenv("ZV_ANALYTICS_URL");
     std::vector<std::vector<nlohmann::json>> journals;
     for (const auto& [seed, drawsFirst] : {std::pair{7u, 0}, {7u, 5}, {8u, 0}}) {
-        game::test::TempDataDir dir;
+        zv::test::TempDir dir;
         zv::Engine engine{zv::EngineConfig{.seed = seed, .dataDir = dir.path()}};
         for (int i = 0; i < drawsFirst; ++i) zv::Random::Range(0, 100);
         zv::GameObject::Create("Services")->AddComponent<AnalyticsService>();

@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "game/analytics/AnalyticsBackends.h"
-#include "tests/engine/platform/LocalHttpServer.h"
-#include "tests/game/analytics/TempDataDir.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -85,7 +85,7 @@ bool UniqueIds(const std::vector<nlohmann::json>& records) {
 class CollectorUploaderTest : public ::testing::Test {
 protected:
     struct Run {
-        explicit Run(const test::TempDataDir& dir)
+        explicit Run(const zv::test::TempDir& dir)
             : engine(zv::EngineConfig{.seed = 1, .dataDir = dir.path()}) {}
         zv::Engine engine;
     };
@@ -118,7 +118,7 @@ protected:
             EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.text;
     }
 
-    test::TempDataDir dir;
+    zv::test::TempDir dir;
     zv::LogCapture log;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/FileSystem.h"
-#include "tests/game/analytics/TempDataDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +20,7 @@ std::vector<std::string> Events(const std::filesystem::path& file) {
 }
 
 TEST(EventJournal, RotatesIntoOnePreviousGenerationAtItsCap) {
-    test::TempDataDir dir;
+    zv::test::TempDir dir;
     zv::Engine engine(zv::EngineConfig{.seed = 1, .dataDir = dir.path()});
     const std::uintmax_t cap = 400;
     EventJournal journal(dir.path() / "analytics" / "events.jsonl", "session-1", cap);

@@ -1,7 +1,7 @@
 #include "game/cases/BrawlerCatalogue.h"
 
 #include "engine/platform/FileSystem.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

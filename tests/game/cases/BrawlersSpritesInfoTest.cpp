@@ -6,7 +6,7 @@
 #include "game/cases/CustomBrawlerSeam.h"
 #include "game/cases/NewCase.h"
 #include "engine/ui/Text.h"
-#include "tests/game/core/CoreFixture.h"
+#include "tests/support/GameWorld.h"
 
 #include <vector>
 
@@ -33,7 +33,7 @@ TEST(BrawlerIds, NegativeIdsNameCustomBrawlersByTheirComplement) {
     EXPECT_FALSE(BrawlerIds::IsCustom(0));
 }
 
-class BrawlersSpritesInfoTest : public core_test::CoreFixture {
+class BrawlersSpritesInfoTest : public game::test::WorldTest {
 protected:
     BrawlersSpritesInfoTest() {
         data = LoadedDataService(155);

@@ -2,7 +2,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/ui/Text.h"
-#include "tests/game/core/CoreFixture.h"
+#include "tests/support/GameWorld.h"
 
 #include <initializer_list>
 
@@ -12,7 +12,7 @@ namespace {
 using Case::CaseType;
 using Case::NewCase;
 
-class CountOfAvailableBrawlersTest : public core_test::CoreFixture {
+class CountOfAvailableBrawlersTest : public game::test::WorldTest {
 protected:
     CountOfAvailableBrawlersTest() {
         core = AddGameCore();

@@ -7,8 +7,8 @@
 #include "engine/platform/Caching.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "tests/engine/platform/FileTestSupport.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/FileTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,84 +1,15 @@
 #pragma once
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/FileSystem.h"
-#include "game/core/DataService.h"
-#include "game/core/GameCore.h"
-#include "tests/engine/platform/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
+#include "tests/support/GameWorld.h"
 
 namespace core_test {
 
 using Assets::Scripts::Services::DataService;
+using game::test::TestWorld;
+using CoreFixture = game::test::WorldTest;
 
 inline constexpr const char* kProfileFile = "game_user_data.json";
 inline constexpr const char* kSystemFile = "game_system_data.json";
 inline constexpr const char* kBom = "\xEF\xBB\xBF";
-
-// A fresh data folder with an engine on it; files in the folder are read and written directly.
-class TestWorld {
-public:
-    TestWorld() { StartEngine(); }
-    virtual ~TestWorld() = default;
-
-    // Ends the running engine (waiting for its writes) and starts another on the same folder,
-    // as the next run of the game would.
-    void StartEngine() {
-        engine_.reset();
-        engine_ = std::make_unique<zv::Engine>(zv::EngineConfig{.seed = 1, .dataDir = dir_.path()});
-    }
-    zv::Engine& engine() { return *engine_; }
-
-    std::filesystem::path PathOf(const std::string& name) const { return dir_ / name; }
-    bool FileExists(const std::string& name) const { return zv::FileSystem::Exists(PathOf(name)); }
-    std::string ReadFile(const std::string& name) const { return zv::FileSystem::ReadAllText(PathOf(name)); }
-    void WriteFile(const std::string& name, const std::string& bytes) const {
-        zv::FileSystem::WriteAllTextAtomic(PathOf(name), bytes);
-    }
-    void RemoveFile(const std::string& name) const { std::filesystem::remove_all(PathOf(name)); }
-    // The copies of `name` kept aside as damaged, by file name.
-    std::vector<std::string> DamagedCopies(const std::string& name) const {
-        std::vector<std::string> copies;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
-            if (entry.path().filename().string().starts_with(name + ".damaged-"))
-                copies.push_back(entry.path().filename().string());
-        return copies;
-    }
-
-    // A DataService on its own object; it starts (and begins loading) on the next frame.
-    DataService* AddDataService(int brawlersCount = 20) {
-        auto* service = zv::GameObject::Create("DataService")->AddComponent<DataService>();
-        service->_brawlersCount = brawlersCount;
-        return service;
-    }
-    DataService* LoadedDataService(int brawlersCount = 20) {
-        DataService* service = AddDataService(brawlersCount);
-        EXPECT_TRUE(engine().RunUntil([service] { return service->IsLoaded(); }, 600));
-        return service;
-    }
-    GameCore* AddGameCore() { return zv::GameObject::Create("GameCore")->AddComponent<GameCore>(); }
-
-    // Waits (in real time, without running frames) until every pending worker job and
-    // continuation has finished, so no timed save can happen meanwhile.
-    void Settle() { EXPECT_TRUE(engine().Tasks().Drain(5.0)); }
-    // A pause (which saves) and the return from it, then the writes finished.
-    void PauseAndSettle() {
-        engine().SetPaused(true);
-        engine().SetPaused(false);
-        Settle();
-    }
-
-private:
-    zv::test::TempDir dir_;
-    std::unique_ptr<zv::Engine> engine_;
-};
-
-class CoreFixture : public ::testing::Test, public TestWorld {};
 
 }  // namespace core_test

@@ -3,7 +3,7 @@
 #include "engine/core/LogCapture.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveSystem.h"
-#include "tests/engine/platform/FileTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 #include "tests/game/core/CoreFixture.h"
 
 #include <gtest/gtest.h>

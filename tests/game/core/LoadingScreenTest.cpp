@@ -9,7 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/RandomLoadingScreen.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/core/SaveData.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -84,7 +84,7 @@ TEST_F(DescriptionTest, ANegativeIdOpensTheCustomBrawlerItNames) {
     EXPECT_TRUE(Shown("brawlersDescription"));
 
     // Chosen, it becomes the current brawler with its own picture on the main menu.
-    hub->choiceBrawler();
+    ASSERT_TRUE(Tap("choiceBrawler"));
     EXPECT_EQ(data->CurrentBrawler(), -3);
     EXPECT_EQ(hub->brawlerUIMainMenu->sprite(), custom->pictures[2]);
     EXPECT_EQ(TextOf(hub->_brawlerNameMainMenu), "Свой 2");
@@ -119,8 +119,8 @@ TEST_F(DescriptionTest, ChoosingTheOpenedBrawlerMakesItCurrentAndShowsItOnTheMai
         Registered(d);
         d.SetBrawlersArray(30, true);
     });
-    OpenFromGrid(30);
-    hub->choiceBrawler();
+    OpenFromGrid(30);  // far down the grid: a finger would scroll to it first
+    ASSERT_TRUE(Tap("choiceBrawler"));
     EXPECT_EQ(data->CurrentBrawler(), 30);
     EXPECT_EQ(hub->brawlerUIMainMenu->sprite(), hub->brawlerUI[30]);
     EXPECT_EQ(TextOf(hub->_brawlerNameMainMenu), hub->listBrawler[30]);

@@ -115,10 +115,11 @@ TEST_F(MenuTest, OnlyTheExactTextFalseSilencesTheMusic) {
 TEST_F(MenuTest, TheMusicSwitchPlaysOrStopsAndStoresItsState) {
     AllScript& menu = Open(Registered);
     ASSERT_TRUE(menu.musicFx->isPlaying());
-    menu.music->SetIsOn(false);
+    ASSERT_TRUE(Tap("OpenProfileMenu"));
+    ASSERT_TRUE(Tap("music"));
     EXPECT_FALSE(menu.musicFx->isPlaying());
     EXPECT_EQ(zv::Prefs::GetString(AllScript::kMusicKey), "False");
-    menu.music->SetIsOn(true);
+    ASSERT_TRUE(Tap("music"));
     EXPECT_TRUE(menu.musicFx->isPlaying());
     EXPECT_EQ(zv::Prefs::GetString(AllScript::kMusicKey), "True");
 }
@@ -139,7 +140,7 @@ TEST_F(MenuTest, TheNicknameTakesTheStoredColourAtFullIntensityAtMost) {
 // The main scene builds the menu on the frame its profile service starts reading the file: the
 // menu fills once the profile is in, not from the defaults.
 TEST(MenuStart, WaitsForAProfileStillBeingRead) {
-    core_test::TestWorld world;
+    game::test::TestWorld world;
     DataService* first = world.LoadedDataService(155);
     Registered(*first);
     world.PauseAndSettle();  // written to the file

@@ -10,7 +10,7 @@
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/menu/AllScript.h"
 #include "game/scenes/MainMenuBuilder.h"
-#include "tests/game/core/CoreFixture.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/Fingers.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ inline void Registered(DataService& d) {
 }
 
 // The main menu as the game builds it, over a loaded profile, with the services it talks to.
-class MenuWorld : public core_test::TestWorld {
+class MenuWorld : public game::test::TestWorld {
 public:
     MenuWorld() {
         engine().System<zv::AudioSystem>();

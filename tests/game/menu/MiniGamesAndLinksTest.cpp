@@ -6,7 +6,6 @@
 #include "game/menu/MenuLinks.h"
 #include "game/scenes/widgets/Name.h"
 #include "tests/game/menu/MenuFixture.h"
-#include "tests/support/Fingers.h"
 
 #include <set>
 
@@ -15,13 +14,15 @@ namespace {
 
 TEST_F(MenuTest, AChosenMiniGameIsStoredAndReportedOnlyWhenItExists) {
     Open(Registered);
+    ASSERT_TRUE(Tap("OpenEvents"));
     const char* events[] = {"Zorbjump_play", "Zorberun_play", "Vimuman_play", "Vimobird_play",
                             "Zorbpong_play"};
     for (std::int32_t game = 0; game < 5; ++game) {
-        hub->ChooseMiniGamesFunc(game);
+        ASSERT_TRUE(Tap(game::widgets::CallName("ChooseMiniGamesFunc", game)));
         EXPECT_EQ(zv::Prefs::GetInt(AllScript::kChooseMiniGameKey), game);
         EXPECT_EQ(Sent(events[game]), 1) << events[game];
     }
+    // No card passes another index; other code may.
     const size_t sent = AnalyticsService::EventsSentThisRun().size();
     hub->ChooseMiniGamesFunc(7);
     EXPECT_EQ(zv::Prefs::GetInt(AllScript::kChooseMiniGameKey), 7);
@@ -30,24 +31,23 @@ TEST_F(MenuTest, AChosenMiniGameIsStoredAndReportedOnlyWhenItExists) {
 
 TEST_F(MenuTest, PlayLoadsTheStoredGamesSceneAndRefusesWhatCannotBeLoaded) {
     Open(Registered);
+    ASSERT_TRUE(Tap("OpenEvents"));
     const std::string menuScene = zv::SceneManager::GetActiveScene().name();
     struct Case {
         int stored;
-        const char* logged;  // nullptr: the scene loads
+        const char* logged;
     };
     engine().Scenes().Register("VimoBird", [](zv::Scene&) {});
     for (const Case c : {Case{2, "ZorbMan"}, Case{9, "No mini-game 9"}, Case{-1, "No mini-game -1"}}) {
         SCOPED_TRACE(c.stored);
         zv::Prefs::SetInt(AllScript::kChooseMiniGameKey, c.stored);
         zv::LogCapture log;
-        hub->Play();
-        engine().RunFrames(1);
+        ASSERT_TRUE(Tap("Play"));
         EXPECT_TRUE(log.Contains(zv::LogLevel::Error, c.logged));
         EXPECT_EQ(zv::SceneManager::GetActiveScene().name(), menuScene);
     }
-    hub->ChooseMiniGamesFunc(3);
-    hub->Play();
-    engine().RunFrames(1);
+    ASSERT_TRUE(Tap("ChooseMiniGamesFunc(3)"));
+    ASSERT_TRUE(Tap("Play"));
     EXPECT_EQ(zv::SceneManager::GetActiveScene().name(), "VimoBird");
 }
 
@@ -61,38 +61,44 @@ TEST_F(MenuTest, TheChooserRingsTheStoredGameWhenItOpensAndFollowsAPick) {
         return Shown("ChosenGame") && zv::UiFactory::Rect(Find("ChosenGame"))->ContainsWorldPoint(centre);
     };
     zv::Prefs::SetInt(AllScript::kChooseMiniGameKey, 3);
-    ASSERT_TRUE(zv::test::Tap(engine(), "OpenEvents"));
+    ASSERT_TRUE(Tap("OpenEvents"));
     EXPECT_TRUE(ringOn(3));
-    ASSERT_TRUE(zv::test::Tap(engine(), "ChooseMiniGamesFunc(1)"));
+    ASSERT_TRUE(Tap("ChooseMiniGamesFunc(1)"));
     EXPECT_TRUE(ringOn(1));
     EXPECT_EQ(zv::Prefs::GetInt(AllScript::kChooseMiniGameKey), 1);
-    ASSERT_TRUE(zv::test::Tap(engine(), "ClosedEvents"));
+    ASSERT_TRUE(Tap("ClosedEvents"));
     zv::Prefs::SetInt(AllScript::kChooseMiniGameKey, 9);
-    ASSERT_TRUE(zv::test::Tap(engine(), "OpenEvents"));
+    ASSERT_TRUE(Tap("OpenEvents"));
     EXPECT_FALSE(Shown("ChosenGame"));
 }
 
-TEST_F(MenuTest, EachLinkOpensItsAddress) {
+TEST_F(MenuTest, EachLinkButtonOpensItsAddress) {
     Open(Registered);
     const struct {
-        void (AllScript::*open)();
+        const char* panel;  // the button that opens the link's panel
+        const char* link;
         const char* address;
     } links[] = {
-        {&AllScript::OpenMusicVideo, MenuLinks::kMusicVideo},
-        {&AllScript::PrivacyPolicy, MenuLinks::kPrivacyPolicy},
-        {&AllScript::OpenGooglePlay, MenuLinks::kDeveloperPage},
-        {&AllScript::OpenYouTube, MenuLinks::kVideoChannel},
-        {&AllScript::OpenVk, MenuLinks::kSocialPage},
-        {&AllScript::OpenTelegram, MenuLinks::kMessengerChannel},
-        {&AllScript::OpenZorbVimo3d, MenuLinks::kZorbVimo3d},
+        {"OpenInformation", "OpenMusicVideo", MenuLinks::kMusicVideo},
+        {"OpenInformation", "PrivacyPolicy", MenuLinks::kPrivacyPolicy},
+        {"OpenInformation", "OpenGooglePlay", MenuLinks::kDeveloperPage},
+        {"OpenInformation", "OpenYouTube", MenuLinks::kVideoChannel},
+        {"OpenInformation", "OpenZorbVimo3d", MenuLinks::kZorbVimo3d},
+        {"OpenErrorMenu", "OpenVk", MenuLinks::kSocialPage},
+        {"OpenErrorMenu", "OpenTelegram", MenuLinks::kMessengerChannel},
     };
     std::set<std::string> addresses;
-    for (const auto& link : links) {
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.link);
+        if (!Shown(l.link)) {
+            Key(zv::KeyCode::Escape);  // back from the other panel, if one is open
+            ASSERT_TRUE(Tap(l.panel));
+        }
         zv::SystemShell::ClearHistory();
-        std::invoke(link.open, hub);
+        ASSERT_TRUE(Tap(l.link));
         ASSERT_EQ(zv::SystemShell::OpenedUrls().size(), 1u);
-        EXPECT_EQ(zv::SystemShell::OpenedUrls()[0], link.address);
-        addresses.insert(link.address);
+        EXPECT_EQ(zv::SystemShell::OpenedUrls()[0], l.address);
+        addresses.insert(l.address);
     }
     EXPECT_EQ(addresses.size(), std::size(links));
     EXPECT_STRNE(MenuLinks::PrivacyPolicyFor(true), MenuLinks::PrivacyPolicyFor(false));
@@ -103,7 +109,7 @@ TEST_F(MenuTest, TheNewsPictureIsDrawnFromEveryPictureOfTheArray) {
     Open(Registered);
     std::set<zv::Sprite*> shown;
     for (int i = 0; i < 64; ++i) {
-        hub->OpenNews();
+        ASSERT_TRUE(Tap("OpenNews"));
         shown.insert(hub->newsImg->sprite().get());
     }
     std::set<zv::Sprite*> all;
@@ -118,7 +124,8 @@ TEST_F(MenuTest, SigningOutClearsTheAccountKeysAndResetsTheBackgroundButNotThePr
     zv::Prefs::SetInt("Age", 1);
     hub->backGroundImage->SetSprite(hub->backGroundArray[7]);
     hub->bgIconAnim->SetActive(false);
-    hub->Signout();
+    ASSERT_TRUE(Tap("OpenProfileMenu"));
+    ASSERT_TRUE(Tap("Signout"));
     EXPECT_FALSE(zv::Prefs::HasKey("email"));
     EXPECT_FALSE(zv::Prefs::HasKey("password"));
     EXPECT_EQ(zv::Prefs::GetInt("Autorization", -1), 0);

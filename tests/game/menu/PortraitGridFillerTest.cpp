@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/FileSystem.h"
 #include "game/cases/BrawlerCatalogue.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Prefs.h"
 #include "game/core/SaveUserData.h"
+#include "game/core/Utf8BomFile.h"
 #include "tests/game/menu/MenuFixture.h"
 
 #include <optional>
@@ -26,9 +27,9 @@ public:
     // added.
     std::optional<SaveUserData> Saved() {
         Settle();
-        if (!FileExists(core_test::kProfileFile)) return std::nullopt;
-        std::string text = ReadFile(core_test::kProfileFile);
-        if (text.starts_with(core_test::kBom)) text.erase(0, 3);
+        if (!FileExists(DataService::SaveFileName)) return std::nullopt;
+        std::string text = ReadFile(DataService::SaveFileName);
+        if (text.starts_with(Utf8BomFile::kBom)) text.erase(0, Utf8BomFile::kBom.size());
         return SaveUserData::FromJson(text);
     }
     // The gems the profile file holds, or -1 without a file.

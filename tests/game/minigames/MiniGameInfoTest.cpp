@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

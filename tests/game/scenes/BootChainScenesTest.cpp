@@ -12,7 +12,7 @@
 #include "game/core/LoadingScreen.h"
 #include "game/core/StartupController.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/FileSystem.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

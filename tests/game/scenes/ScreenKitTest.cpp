@@ -8,7 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 #include "game/scenes/widgets/ScreenKit.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/Fingers.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,7 @@
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/GameServices.h"
 #include "game/core/SceneTransitionManager.h"
-#include "game/scenes/GameScenes.h"
-#include "tests/game/core/CoreFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +18,8 @@ namespace {
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
 
-class ServicesTest : public ::testing::Test, public core_test::TestWorld {
+class ServicesTest : public test::PlayTest {
 protected:
-    void Start(const char* scene) {
-        RegisterGameScenes(engine().Scenes());
-        ASSERT_TRUE(engine().Scenes().LoadNow(scene));
-        ASSERT_TRUE(engine().RunUntil(
-            [] { return DataService::Instance() && DataService::Instance()->IsLoaded(); }, 600));
-    }
     // How many of each service are loaded.
     static std::string Census() {
         int core = 0, data = 0, analytics = 0, transitions = 0;
@@ -42,7 +35,7 @@ protected:
 };
 
 TEST_F(ServicesTest, ANonMenuSceneStartedOnItsOwnCreditsTheProfile) {
-    Start("Gallery");
+    Load("Gallery");
     EXPECT_EQ(Census(), "1111");
     DataService* profile = Profile("ServicesTest");
     ASSERT_NE(profile, nullptr);
@@ -50,23 +43,27 @@ TEST_F(ServicesTest, ANonMenuSceneStartedOnItsOwnCreditsTheProfile) {
     profile->AddCoins(40);
     PauseAndSettle();
 
-    StartEngine();  // the next run, this time from the loading scene
-    Start("LoadScene");
+    Restart();  // the next run, this time from the main scene
+    Load("SampleScene");
     EXPECT_EQ(DataService::Instance()->Coins(), 40);
 }
 
 TEST_F(ServicesTest, EachServiceIsMadeOnceWhateverTheScenesAndTheirOrder) {
-    Start("Boot");
+    Load("Gallery");
     const GameCore* core = GameCore::Instance();
-    for (const char* scene : {"Startup", "SampleScene", "Gallery", "SampleScene"}) {
+    for (const char* scene : {"SampleScene", "Startup", "GalleryArt", "SampleScene"}) {
         SCOPED_TRACE(scene);
         zv::SceneManager::LoadScene(scene);
         engine().RunFrames(2);
         EXPECT_EQ(Census(), "1111");
         EXPECT_EQ(GameCore::Instance(), core);
     }
+    // The boot chain leads to the main scene, where they are made.
+    Restart();
+    ASSERT_TRUE(engine().Scenes().LoadNow("Startup"));
+    EXPECT_EQ(Census(), "0000");
     // Asked again in one build, before anything has woken.
-    StartEngine();
+    Restart();
     std::string made;
     engine().Scenes().Register("Twice", [&made](zv::Scene&) {
         EnsureServices();

@@ -20,7 +20,7 @@
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/engine/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/Fingers.h"
 
 #include <gtest/gtest.h>
