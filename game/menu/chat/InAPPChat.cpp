@@ -65,6 +65,7 @@ void InAPPChat::SendChatMessage() {
         mine->SetMessage(_playerName, _playerChatInputField->text() + "\n");
     _playerChatInputField->SetText("");
     Reply();
+    TrimHistory();
     Invoke([this] { ShowBottom(); }, kScrollDelaySeconds);
 }
 
@@ -83,6 +84,13 @@ void InAPPChat::Reply() {
         }
         if (ChatMessage* reply = _tinkoffMessage(content)) reply->SetTinkoffMeme(Pick(_tinkoffSprites));
     }
+}
+
+void InAPPChat::TrimHistory() {
+    std::vector<zv::GameObject*> kept;
+    for (const auto& child : _contentParent->gameObject()->Children())
+        if (!child->IsDestroying()) kept.push_back(child.get());
+    for (size_t i = 0; i + kKeptMessages < kept.size(); ++i) zv::Object::Destroy(kept[i]);
 }
 
 void InAPPChat::ShowBottom() {

@@ -51,6 +51,8 @@ public:
 
     // Seconds after a message before the view scrolls to its bottom.
     static constexpr float kScrollDelaySeconds = 0.1f;
+    // Messages a tab keeps; older ones go, so a long chat costs no more each frame than a short one.
+    static constexpr size_t kKeptMessages = 40;
 
     void SwitchChat(std::int32_t id);
     void SendChatMessage();
@@ -60,6 +62,7 @@ public:
 
 private:
     void Reply();
+    void TrimHistory();
     void ShowBottom();
     void Voice();
 };

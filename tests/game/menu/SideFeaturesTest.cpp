@@ -122,6 +122,14 @@ TEST_F(ChatTest, AnEmptyMessageAddsNothingAndMakesNoSound) {
     EXPECT_FALSE(hub->myFx->isPlaying());
 }
 
+TEST_F(ChatTest, ALongChatKeepsItsNewestMessages) {
+    for (int i = 0; i < 30; ++i) Send(fmt::format("Сообщение {}", i));
+    engine().RunFrames(1);  // the oldest are gone at the end of the frame
+    const std::vector<ChatMessage*> messages = Messages(2);
+    ASSERT_EQ(messages.size(), InAPPChat::kKeptMessages);
+    EXPECT_EQ(TextOf(messages[messages.size() - 2]->_messageField), "Сообщение 29\n");
+}
+
 TEST_F(ChatTest, TheChatKeepsTheNicknameItWasOpenedWith) {
     data->SetNickname("Новое имя");
     Send("Это я");
