@@ -15,6 +15,7 @@
 #include "game/menu/AllScript.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "bench/MenuBench.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -26,34 +27,7 @@
 namespace {
 
 using Assets::Scripts::Services::DataService;
-
-// An engine with the menu's services and a registered player; the menu itself is built by Open().
-struct Menu {
-    explicit Menu(int width = 540, int height = 960) {
-        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.width = width, .height = height});
-        engine.AddSystem<zv::UISystem>();
-        zv::GameObject::Create("GameCore")->AddComponent<GameCore>();
-        zv::GameObject::Create("AnalyticsService")
-            ->AddComponent<Assets::Scripts::Services::AnalyticsService>();
-        auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
-        data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
-        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
-        data->SetNickname("Вимо");
-        for (int slot = 0; slot < 40; slot += 3) data->SetBrawlersArray(slot, true);
-        data->SetCurrentBrawler(30);
-        data->AddGems(1250);
-        data->AddCoins(48730);
-    }
-    // The menu built and started: what loading the main scene costs on the main thread.
-    void Open() {
-        hub = game::BuildMainMenu();
-        engine.RunFrames(1);
-    }
-
-    zv::test::TempDir folder{"bench-menu"};
-    zv::Engine engine{zv::EngineConfig{.seed = 1, .dataDir = folder.path()}};
-    AllScript* hub = nullptr;
-};
+using bench::Menu;
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();

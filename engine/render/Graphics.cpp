@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Mathf.h"
+
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL.h>
@@ -70,9 +72,55 @@ void Graphics::BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect d, con
         return;
     }
     const Vector2 pivot = viewport_.ToOutput(where.pivot);
-    const SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-    SDL_RenderCopyExF(renderer_, texture, src, &dst, -static_cast<double>(where.angle), &center,
+    SDL_Rect whole{0, 0, 0, 0};
+    if (src == nullptr) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+        src = &whole;
+    }
+    SDL_Rect part = *src;
+    SDL_FRect out = dst;
+    if (!CropTurned(part, out, pivot, where.angle, flip)) return;
+    const SDL_FPoint center{pivot.x - out.x, pivot.y - out.y};
+    SDL_RenderCopyExF(renderer_, texture, &part, &out, -static_cast<double>(where.angle), &center,
                       static_cast<SDL_RendererFlip>(Flags(flip)));
+}
+
+bool Graphics::CropTurned(SDL_Rect& src, SDL_FRect& dst, Vector2 pivot, float angle, Flip flip) const {
+    // The renderer turns the whole rectangle before clipping it (the software one in a surface as
+    // large as the turned rectangle), so a large turned picture is first cut down to the part
+    // that can reach the clip: the clip's corners turned back about the pivot bound it.
+    const OutRect& clip = clips_.back();
+    if (flip.x || flip.y || dst.w * dst.h <= (clip.x1 - clip.x0) * (clip.y1 - clip.y0)) return true;
+    const float a = angle * Mathf::Deg2Rad;
+    const float c = std::cos(a), s = std::sin(a);
+    float x0 = dst.x + dst.w, y0 = dst.y + dst.h, x1 = dst.x, y1 = dst.y;
+    for (const Vector2 q : {Vector2{clip.x0, clip.y0}, Vector2{clip.x1, clip.y0}, Vector2{clip.x0, clip.y1},
+                            Vector2{clip.x1, clip.y1}}) {
+        // Output y runs down, so the counter-clockwise turn of the picture reads clockwise here.
+        const Vector2 d = q - pivot;
+        const Vector2 p{pivot.x + c * d.x - s * d.y, pivot.y + s * d.x + c * d.y};
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
+    // Output to source pixels; whole ones, one more on each side, so the cut edge stays outside.
+    const auto sourceX = [&](float x) { return static_cast<float>(src.x) + (x - dst.x) * kx; };
+    const auto sourceY = [&](float y) { return static_cast<float>(src.y) + (y - dst.y) * ky; };
+    const int sx0 = std::max(src.x, static_cast<int>(std::floor(sourceX(std::max(x0, dst.x)))) - 1);
+    const int sy0 = std::max(src.y, static_cast<int>(std::floor(sourceY(std::max(y0, dst.y)))) - 1);
+    const int sx1 =
+        std::min(src.x + src.w, static_cast<int>(std::ceil(sourceX(std::min(x1, dst.x + dst.w)))) + 1);
+    const int sy1 =
+        std::min(src.y + src.h, static_cast<int>(std::ceil(sourceY(std::min(y1, dst.y + dst.h)))) + 1);
+    if (sx1 <= sx0 || sy1 <= sy0) return false;
+    const SDL_FRect cut{dst.x + static_cast<float>(sx0 - src.x) / kx,
+                        dst.y + static_cast<float>(sy0 - src.y) / ky, static_cast<float>(sx1 - sx0) / kx,
+                        static_cast<float>(sy1 - sy0) / ky};
+    src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    dst = cut;
+    return true;
 }
 
 void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* src, const Rect& piece, const Placement& where,

@@ -16,6 +16,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace zv {
 
@@ -69,6 +70,9 @@ private:
               Color tint, Flip flip = {});
     void BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect dst, const Placement& where, Color tint,
                  Flip flip);
+    // Cuts a turned blit larger than the clip down to the part that can show in it; false when
+    // none can.
+    bool CropTurned(SDL_Rect& src, SDL_FRect& dst, Vector2 pivot, float angle, Flip flip) const;
     // 9 pieces: source columns/rows (texture pixels, rows top-down) onto destination columns/rows
     // (reference pixels, rows top-down, so y falls). centerColor: fill the middle with it instead.
     void NineSlice(SDL_Texture* texture, const int srcX[4], const int srcY[4], const float dstX[4],

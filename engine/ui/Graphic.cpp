@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -22,7 +23,9 @@ Placement Graphic::ComputePlacement(Vector2& scale) const {
     if (rt == nullptr) return {};
     const Vector3 pivot = rt->position();
     const Vector3 s = rt->lossyScale();
-    scale = {std::fabs(s.x), std::fabs(s.y)};
+    const Vector3 turn = rt->eulerAngles() * Mathf::Deg2Rad;
+    // A flat element turned about y (x) shows narrower (shorter), as a camera straight on sees it.
+    scale = {std::fabs(s.x * std::cos(turn.y)), std::fabs(s.y * std::cos(turn.x))};
     const Rect r = rt->rect();
     return {{pivot.x + r.x * scale.x, pivot.y + r.y * scale.y, r.width * scale.x, r.height * scale.y},
             {pivot.x, pivot.y},

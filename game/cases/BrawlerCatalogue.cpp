@@ -1,8 +1,7 @@
 #include "game/cases/BrawlerCatalogue.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Paths.h"
+#include "game/core/AssetFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,15 +39,8 @@ BrawlerCatalogue BrawlerCatalogue::Load(const std::string& path) {
 }
 
 const BrawlerCatalogue& BrawlerCatalogue::Get() {
-    static const BrawlerCatalogue catalogue = [] {
-        const std::string path = (zv::Paths::AssetsPath() / "brawlers.json").string();
-        try {
-            return Load(path);
-        } catch (const std::exception& e) {
-            zv::Log::Error("[BrawlerCatalogue::Get] Could not read '{}': {}", path, e.what());
-            return BrawlerCatalogue();
-        }
-    }();
+    static const BrawlerCatalogue catalogue =
+        LoadAssetFile("brawlers.json", &BrawlerCatalogue::Load, "BrawlerCatalogue::Get");
     return catalogue;
 }
 

@@ -18,4 +18,17 @@ enum class CaseType : std::int32_t {
     Monochromatic_H2O = 9,
 };
 
+// The classic group: a legendary at the first slot and no monochromatic brawler.
+constexpr bool CheckClassicCaseType(CaseType type) {
+    return type == CaseType::Classic || type == CaseType::Classic_before110 ||
+           type == CaseType::Classic_after70_before110;
+}
+
+// The legacy monochromatic group: a monochromatic and a legendary brawler, three epic slots.
+constexpr bool CheckLegacyMonochromaticCaseType(CaseType type) {
+    return type == CaseType::Monochromatic_3x5 || type == CaseType::Monochromatic_3x5_before150 ||
+           type == CaseType::Monochromatic_3x5_after150_before160 ||
+           type == CaseType::Monochromatic_after70 || type == CaseType::Monochromatic_H2O;
+}
+
 }  // namespace Assets::Scripts::Case

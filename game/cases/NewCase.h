@@ -27,6 +27,8 @@ public:
     std::int32_t HigherID = 9;
     // Short code of the case in analytics event names.
     std::string BoxCode;
+    // The case's name on its tile and its screen.
+    std::string Title;
     std::shared_ptr<zv::Sprite> OpenedCaseSprite;
     std::shared_ptr<zv::Sprite> ClosedCaseSprite;
     zv::Ref<OpenNewCaseSystem> _caseSystem;
@@ -38,8 +40,14 @@ public:
     std::int32_t MinGem = 0;
     std::int32_t MaxGem = 0;
 
-    // Writes the price on the tile's label.
+    // Writes the price on the tile's label (a copy without a label writes nothing).
     void Start() override;
+    // The tile's button: hands the case to the case screen.
+    void OpenCase();
+    OpenNewCaseSystem* GetCaseSystem() const { return _caseSystem.Get(); }
+    // Makes this a free copy of `freeCase`: its type, range, code, title, pictures, screen and
+    // rewards, at price 0. The price label is not copied.
+    void SetNewYearCaseSettings(const NewCase& freeCase);
 };
 
 }  // namespace Assets::Scripts::Case

@@ -27,6 +27,10 @@ constexpr std::pair<const char*, Int> kIntsAfterCollection[] = {
     {"WasShopMenuFirstTimeOpened", &SaveData::WasShopMenuFirstTimeOpened},
     {"WasFightersMenuFirstTimeOpened", &SaveData::WasFightersMenuFirstTimeOpened},
 };
+constexpr std::pair<const char*, Int> kIntsAfterFocus[] = {
+    {"BrawlerRequestInfo", &SaveData::BrawlerRequestInfo},
+    {"BrawlerTypeRequestInfo", &SaveData::BrawlerTypeRequestInfo},
+};
 constexpr const char* kLastCollectionDate = "LastCollectionDate";
 constexpr const char* kTimeWhenLostFocus = "TimeWhenLostFocus";
 constexpr int kIndent = 2;
@@ -41,6 +45,7 @@ std::string SaveData::ToJson() const {
                                    : nlohmann::ordered_json(nullptr);
     for (const auto& [name, member] : kIntsAfterCollection) out[name] = this->*member;
     out[kTimeWhenLostFocus] = TimeWhenLostFocus.ToRoundTripString();
+    for (const auto& [name, member] : kIntsAfterFocus) out[name] = this->*member;
     return out.dump(kIndent);
 }
 
@@ -51,6 +56,7 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::vector<st
         data.emplace();
         for (const auto& [name, member] : kIntsBeforeCollection) in.Int32(name, (*data).*member);
         for (const auto& [name, member] : kIntsAfterCollection) in.Int32(name, (*data).*member);
+        for (const auto& [name, member] : kIntsAfterFocus) in.Int32(name, (*data).*member);
         in.NullableDate(kLastCollectionDate, data->LastCollectionDate);
         in.Date(kTimeWhenLostFocus, data->TimeWhenLostFocus);
         if (data->CurrentDayIndex < 0 || data->CurrentDayIndex >= kCalendarDays) {

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// The system record kept in "game_system_data.json": the daily-reward calendar's state and
-// reserved counters that are carried through unchanged. Member order is the file's order.
+// The system record kept in "game_system_data.json": the daily-reward calendar's state, reserved
+// counters that are carried through unchanged, and the saved case request. Member order is the
+// file's order.
 struct SaveData {
     std::int32_t SkipAdsTicket = 0;
     std::int32_t Bread = 0;
@@ -28,6 +29,11 @@ struct SaveData {
     std::int32_t WasShopMenuFirstTimeOpened = 0;
     std::int32_t WasFightersMenuFirstTimeOpened = 0;
     zv::DateTime TimeWhenLostFocus;
+    // The prize of a case opening the player has not acknowledged yet: its catalogue id, or -1
+    // for none (an opening that paid gems, or no opening yet), and its rarity (1 to 4). Kept
+    // until acknowledged so that a stop between paying and revealing shows the prize again.
+    std::int32_t BrawlerRequestInfo = -1;
+    std::int32_t BrawlerTypeRequestInfo = 0;
 
     // Days of the daily-reward calendar: CurrentDayIndex is 0 to 29.
     static constexpr std::int32_t kCalendarDays = 30;

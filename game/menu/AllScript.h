@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/cases/BrawlerPictures.h"
@@ -57,7 +58,17 @@ public:
     // Advertisements each of those offers needs; fixed.
     std::array<std::int32_t, 3> viewedAdsNumbers = {2, 3, 4};
 
+    // ---- statistics ----
+    // Cases opened, coins and gems earned, advertisements watched, brawlers owned.
+    zv::Ref<zv::Text> statistics1, statistics2, statistics3, statistics4, statistics5;
+    // The ad level: progress towards the next level (0 to 19), as a slider and "N/20"; the level.
+    zv::Ref<zv::Slider> lvlSlider;
+    zv::Ref<zv::Text> textSlider, textLvl1, textLvl2;
+
     // ---- pass prizes ----
+    // Progress: opened cases on the panel's slider, the level on the menu's, "N/20".
+    zv::Ref<zv::Slider> zorbPassSlider, zorbPassSliderMenu;
+    zv::Ref<zv::Text> textSliderZorbPassMenu;
     std::vector<zv::Ref<zv::Button>> zorbPassPriseMass;
     // The prize buttons' images, gathered by InitializeStart.
     std::vector<zv::Ref<zv::Image>> zorbPassPriseMassImg;
@@ -85,6 +96,8 @@ public:
     // ---- panels ----
     zv::Ref<zv::GameObject> mainMenu, profile, selectorColor, selectorIcon, shop, skins, brawlersMenu,
         brawlersDescription, brawlPass, eventBS, friends, errorMenu, informationMenu, backGround, bread;
+    // The notice shown when the player cannot pay.
+    zv::Ref<zv::GameObject> shopNotice;
     // The chat panel, which carries the chat itself once it is built.
     zv::Ref<zv::GameObject> _inappChat;
     zv::Ref<zv::Text> brawlersDescriptionName, brawlersDescriptionText;
@@ -199,6 +212,11 @@ public:
     // the main menu is open.
     bool CloseTopPanel();
 
+    // ---- pass (AllScriptPass.cpp) ----
+    // Recomputes the pass level from the opened cases (every 15 a level, up to 20) and shows it;
+    // the prizes up to the level can be claimed.
+    void ZorbPass();
+
     // ==== profile customisation ====
     // ---- nickname colour, avatar, background (AllScriptCustomisation.cpp) ----
     void NicknameChangeColor(std::int32_t id);
@@ -244,7 +262,10 @@ public:
     // ---- economy (AllScriptEconomy.cpp) ----
     // The not-enough-funds notice.
     void ShopNotice();
-    zv::Ref<zv::GameObject> shopNotice;
+
+    // ---- statistics (AllScriptStatistics.cpp) ----
+    // Recounts the owned brawlers and writes the lifetime totals, the ad level and the balances.
+    void RenewalStatistics();
 
     // ---- sound (AllScriptSound.cpp) ----
     void MusicOff();
@@ -269,6 +290,9 @@ public:
     void Play();
 
     static constexpr const char* kMusicKey = "Music";
+    static constexpr const char* ZORB_PASS_MAX_LEVEL = "20/20";
+    // The menu music's volume; screens that play over the menu lower it and come back to this.
+    static constexpr float kMenuMusicVolume = 0.35f;
     static constexpr const char* kChooseMiniGameKey = "ChooseMiniGame";
 
 private:

@@ -41,6 +41,7 @@ void AllScript::RenewalBrawlers() {
         if (button->interactable() != usable) button->SetInteractable(usable);
     }
     if (textBrawlersCount) textBrawlersCount->SetText(std::to_string(data->TotalNumberOfFighters()));
+    RenewalStatistics();
 }
 
 void AllScript::choiceBrawler() {

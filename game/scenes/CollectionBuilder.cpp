@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/Palette.h"
 #include "game/art/RarityColor.h"
+#include "game/cases/CaseTiles.h"
 #include "game/menu/PortraitGridFiller.h"
 #include "game/scenes/MenuBuilders.h"
 
@@ -30,26 +31,27 @@ zv::ColorBlock CellColors() {
     return colors;
 }
 
-void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& filler, std::int32_t slot,
+// The button of a slot: usable while the slot is owned, showing the brawler `id` that the slot's
+// case gives (see CaseTiles::GridCatalogueIds) and opening its description.
+void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& filler, std::int32_t id,
           float cell) {
     AllScript& hub = c.hub;
     constexpr auto kOpen = ZV_NAMED(AllScript, OpenBrawlerDescription);
-    zv::Image* back = Box(c, content, CallName(kOpen, slot), Palette::Ink.WithAlpha(0.45f), 28.0f);
+    zv::Image* back = Box(c, content, CallName(kOpen, id), Palette::Ink.WithAlpha(0.45f), 28.0f);
     zv::Button* button = MakePressable(back);
     button->SetColors(CellColors());
     button->SetInteractable(false);
-    Bind(c, button, &hub, kOpen, slot);
+    Bind(c, button, &hub, kOpen, id);
     hub.brawlerMassSelect.emplace_back(button);
 
     zv::Image* portrait = c.ui.CreateImage(
         back->transform(), "Portrait",
-        art::RarityColor(static_cast<art::Rarity>(hub.brawlerUI.RarityOf(slot))).WithAlpha(0.5f));
+        art::RarityColor(static_cast<art::Rarity>(hub.brawlerUI.RarityOf(id))).WithAlpha(0.5f));
     portrait->SetCornerRadius(30.0f);
     portrait->SetRaycastTarget(false);
     TopLeft(portrait->gameObject(), 0.0f, 0.0f, {cell, cell});
-    filler.Add(portrait, slot);
-    zv::Text* name =
-        c.ui.CreateText(back->transform(), "Name", hub.listBrawler[static_cast<size_t>(slot)], 28);
+    filler.Add(portrait, id);
+    zv::Text* name = c.ui.CreateText(back->transform(), "Name", hub.listBrawler[static_cast<size_t>(id)], 28);
     name->SetBold(true);
     name->SetBestFit(true, 15, 28);
     TopLeft(name->gameObject(), 8.0f, cell, {cell - 16.0f, kNameHeight - 6.0f});
@@ -71,8 +73,9 @@ void Grid(const MenuContext& c, const PanelFrame& frame) {
     TopLeft(scroll->gameObject(), 20.0f, 160.0f, {width, frame.bodySize.y - 180.0f});
     auto* filler = scroll->content()->gameObject()->AddComponent<PortraitGridFiller>();
     filler->SetPictures(&hub.brawlerUI);
-    for (std::int32_t slot = 0; slot < hub.brawlerUI.size(); ++slot)
-        Cell(c, scroll->content(), *filler, slot, cell);
+    const std::vector<std::int32_t> ids =
+        Assets::Scripts::Case::CaseTiles::Get().GridCatalogueIds(hub.brawlerUI.size(), hub.brawlerUI.size());
+    for (const std::int32_t id : ids) Cell(c, scroll->content(), *filler, id, cell);
 }
 
 void Description(const MenuContext& c, const PanelFrame& frame) {

@@ -18,9 +18,6 @@
 namespace game {
 namespace {
 
-// The menu music plays quietly under the clicks and voices.
-constexpr float kMusicVolume = 0.35f;
-
 zv::AudioSource* Source(zv::GameObject* owner, std::shared_ptr<zv::AudioClip> clip, bool loop, float volume) {
     auto* source = owner->AddComponent<zv::AudioSource>();
     source->SetPlayOnAwake(false);
@@ -47,7 +44,7 @@ AllScript* MakeHub(art::ArtKit& kit) {
     camera->AddComponent<zv::Camera>()->SetBackgroundColor(art::Palette::Navy);
     auto* hub = camera->AddComponent<AllScript>();
     art::SoundKit& sounds = art::SoundKit::Shared();
-    hub->musicFx = Source(camera, sounds.Clip(art::Sound::MenuTune), true, kMusicVolume);
+    hub->musicFx = Source(camera, sounds.Clip(art::Sound::MenuTune), true, AllScript::kMenuMusicVolume);
     hub->myFx = Source(camera, sounds.Clip(art::Sound::StupidVoice), false, 1.0f);
     hub->_extraAudioSource = Source(camera, nullptr, false, 1.0f);
 
@@ -97,6 +94,7 @@ AllScript* BuildMainMenu() {
     menu::BuildSkins(c, canvas);
     menu::BuildInfoPanels(c, canvas);
     menu::BuildProfileModals(c, canvas);
+    menu::BuildCases(c, canvas);
     return hub;
 }
 

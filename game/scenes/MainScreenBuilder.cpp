@@ -19,11 +19,14 @@ using art::ButtonColor;
 using art::Icon;
 using art::Palette;
 
+// The band between the sections and the bottom row holds the case tiles (MenuBuilders.h).
 constexpr float kSectionButton = 150.0f;
-constexpr float kSectionRows[] = {320.0f, 600.0f, 880.0f, 1160.0f};
-constexpr float kShowcaseCentre = 790.0f;  // y of the brawler's centre
-constexpr float kBottomRow = 1480.0f;
-constexpr float kBottomRowHeight = 300.0f;
+constexpr float kSectionRows[] = {262.0f, 484.0f, 706.0f, 928.0f};
+constexpr float kShowcaseCentre = 640.0f;  // y of the brawler's centre
+constexpr float kShowcaseGlow = 700.0f;
+constexpr float kShowcasePortrait = 480.0f;
+constexpr float kBottomRow = kCaseRowTop + kCaseRowHeight + 36.0f;
+constexpr float kBottomRowHeight = 250.0f;
 
 // A button that opens a panel along its route.
 struct Section {
@@ -87,13 +90,14 @@ void Showcase(const MenuContext& c, zv::Transform* screen) {
     AllScript& hub = c.hub;
     zv::Image* glow =
         Picture(c, screen, ZV_FIELD(hub, _brawlerGlowMainMenu), c.art.RarityGlow(art::Rarity::Default));
-    TopCentre(glow->gameObject(), kShowcaseCentre - 420.0f, {840.0f, 840.0f});
+    TopCentre(glow->gameObject(), kShowcaseCentre - kShowcaseGlow / 2, {kShowcaseGlow, kShowcaseGlow});
     // A slow breath of the glow: colour only, so nothing is laid out again.
     zv::UiTween::Fade(glow, 0.7f, 1.8f).SetEase(zv::Ease::InOutSine).SetLoops(-1, zv::LoopType::Yoyo);
     zv::Image* portrait = Picture(c, screen, ZV_FIELD(hub, brawlerUIMainMenu), nullptr);
-    TopCentre(portrait->gameObject(), kShowcaseCentre - 290.0f, {580.0f, 580.0f});
+    TopCentre(portrait->gameObject(), kShowcaseCentre - kShowcasePortrait / 2,
+              {kShowcasePortrait, kShowcasePortrait});
     zv::Image* plate = Box(c, screen, "BrawlerNamePlate", Palette::Ink.WithAlpha(0.7f), 34.0f);
-    TopCentre(plate->gameObject(), kShowcaseCentre + 330.0f, {640.0f, 124.0f});
+    TopCentre(plate->gameObject(), kShowcaseCentre + kShowcasePortrait / 2 + 14.0f, {600.0f, 110.0f});
     zv::Text* name = Label(c, plate->transform(), ZV_FIELD(hub, _brawlerNameMainMenu), "", 46);
     zv::UiFactory::Rect(name->gameObject())->Stretch(24.0f, 8.0f, 24.0f, 8.0f);
     name->SetBestFit(true, 22, 46);

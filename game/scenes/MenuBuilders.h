@@ -24,6 +24,10 @@ struct MenuContext : widgets::ScreenContext {
 widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas,
                               zv::Ref<zv::GameObject> AllScript::*panel, const std::string& title);
 
+// The band of the main screen that holds the row of case tiles, from the screen's top.
+inline constexpr float kCaseRowTop = 1180.0f;
+inline constexpr float kCaseRowHeight = 360.0f;
+
 // The menu's background picture and the decoration over the free backgrounds.
 void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);
 // "mainMenu": top bar, the current brawler, the section buttons, the news and "Играть".
@@ -51,5 +55,9 @@ void BuildBreadClicker(const widgets::ScreenContext& c, zv::Transform* card, zv:
 void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* toggle);
 // "_inappChat": the pretend chat with its three partners.
 void BuildChat(const MenuContext& c, zv::Transform* canvas);
+// The cases: the row of tiles on the main screen with their odds, the case screen, the saved
+// prize's panel with the service that remembers it, the new-case popup, the first case and the
+// not-enough-funds notice. Built last, so its screens lie over every panel.
+void BuildCases(const MenuContext& c, zv::Transform* canvas);
 
 }  // namespace game::menu

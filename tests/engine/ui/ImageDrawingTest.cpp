@@ -1,3 +1,4 @@
+#include "engine/core/Mathf.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,58 @@ TEST_F(ImageDrawingTest, ShadowsDrawBehindAtTheirOffsetAndGroupsFadeTheirSubtree
     below->transform()->SetAsFirstSibling();
     Tap({540, 960});
     EXPECT_TRUE(clicked.empty());
+}
+
+// A card turned about its vertical axis narrows as it turns and shows edge-on at 90 degrees;
+// turned about the horizontal axis it gets shorter.
+TEST_F(ImageDrawingTest, ImagesTurnedAboutXOrYAreForeshortened) {
+    Image* card = ui.CreateImage(canvas->transform(), "Card", kRed);
+    UiFactory::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 400});  // turns about its middle
+    card->transform()->SetLocalEulerAngles({0, 60, 0});  // half as wide: 100 to 300 reference
+    Picture p = Draw();
+    EXPECT_TRUE(test::Near(p, 270 + 40, 480, kRed));
+    EXPECT_TRUE(test::Near(p, 270 + 60, 480, Color::Black()));
+    EXPECT_TRUE(test::Near(p, 270, 480 + 90, kRed));  // full height
+    card->transform()->SetLocalEulerAngles({0, 90, 0});
+    p = Draw();
+    EXPECT_TRUE(test::Near(p, 270 - 10, 480, Color::Black()));
+    card->transform()->SetLocalEulerAngles({60, 360, 0});  // a whole turn about y: full width again
+    p = Draw();
+    EXPECT_TRUE(test::Near(p, 270 + 90, 480, kRed));
+    EXPECT_TRUE(test::Near(p, 270, 480 + 60, Color::Black()));
+}
+
+// A turned picture far larger than the screen is cut to what the screen shows before it is turned:
+// the whole screen is still covered, each part by the right side of the picture.
+TEST_F(ImageDrawingTest, ALargeTurnedPictureStillCoversTheScreen) {
+    Image* ground = ui.CreateImage(canvas->transform(), "Ground", Color::White());
+    UiFactory::Place(ground->gameObject(), {0.5f, 0.5f}, {0, 0}, {2160, 6720});
+    ground->SetSprite(test::Columns({kRed, kBlue}, 64, 64));  // red on the left, blue on the right
+    ground->transform()->SetLocalEulerAngles({0, 0, 90});     // a quarter turn: red goes down
+    const Picture p = Draw();
+    for (const int x : {2, 270, 537}) {
+        EXPECT_TRUE(test::Near(p, x, 2, kBlue)) << x;
+        EXPECT_TRUE(test::Near(p, x, 957, kRed)) << x;
+    }
+    ground->transform()->SetLocalEulerAngles({0, 0, 180});  // upside down: red on the right
+    const Picture q = Draw();
+    EXPECT_TRUE(test::Near(q, 2, 480, kBlue));
+    EXPECT_TRUE(test::Near(q, 537, 480, kRed));
+}
+
+// Turned about the screen's corner, a picture that covers the screen in every turn still does:
+// the part kept for the renderer is the one the turn brings onto the screen.
+TEST_F(ImageDrawingTest, ALargePictureTurnedAboutTheScreensCornerKeepsCoveringIt) {
+    Image* ground = ui.CreateImage(canvas->transform(), "Ground", Color::White());
+    ground->SetSprite(test::Columns({kRed}, 256, 256));
+    UiFactory::Place(ground->gameObject(), {0.0f, 1.0f}, {0, 0}, {8000, 8000});
+    UiFactory::Rect(ground->gameObject())->SetPivot({0.5f, 0.5f});  // its middle on the top-left corner
+    UiFactory::Rect(ground->gameObject())->SetAnchoredPosition({0, 0});
+    const auto uncovered = [](const std::uint8_t* px) { return px[0] < 128; };
+    for (const float angle : {30.0f, -30.0f, 150.0f}) {
+        ground->transform()->SetLocalEulerAngles({0, 0, angle});
+        EXPECT_EQ(test::Count(Draw(), 0, 0, 540, 960, uncovered), 0) << angle;
+    }
 }
 
 }  // namespace

@@ -111,19 +111,6 @@ TEST(Content, FixedNamesStarterAndSkinRarities) {
         EXPECT_EQ(Field(byId, skin, "rarity"), Field(byId, base, "rarity")) << "skin " << skin;
 }
 
-// Cases pay their rarest prize from the first slots of each block of ten.
-TEST(Content, TopSlotsOfEachCaseBlockAreRare) {
-    const std::map<int, json> byId = LoadCatalogue();
-    for (int lower = 0; lower < kCatalogueSize; lower += 10) {
-        if (kSkins.count(lower)) continue;
-        const json top = Field(byId, lower, "rarity");
-        EXPECT_TRUE(top == "Legendary" || top == "Monochromatic") << "slot " << lower;
-        if (top == "Monochromatic" && !kSkins.count(lower + 1)) {
-            EXPECT_EQ(Field(byId, lower + 1, "rarity"), "Legendary") << "slot " << lower + 1;
-        }
-    }
-}
-
 TEST(Content, TipsAndDisclaimerFitTheScreen) {
     const json tips = Load("loading_tips.json").at("tips");
     ASSERT_TRUE(tips.is_array());

@@ -219,8 +219,8 @@ SaveData FullRecord() {
 TEST(DamagedSystemRecord, EveryReadableMemberLoadsAndTheOriginalIsKeptAside) {
     const std::string full = FullRecord().ToJson();
     const SystemCase cases[] = {
-        {"cut short", full.substr(0, full.size() - 40), [](SaveData& d) { d.TimeWhenLostFocus = {}; },
-         "the text breaks off"},
+        {"cut short", full.substr(0, full.find("\"TimeWhenLostFocus\"") + 30),
+         [](SaveData& d) { d.TimeWhenLostFocus = {}; }, "the text breaks off"},
         {"a bad date", Replace(full, "2024-03-06T09:30:00+03:00", "06.03.2024"),
          [](SaveData& d) { d.LastCollectionDate.reset(); },
          "LastCollectionDate is \"06.03.2024\", not a date"},

@@ -35,7 +35,9 @@ const char* const kDefaultRecord = R"({
   "WasPlayerProfileMenuFirstTimeOpened": 0,
   "WasShopMenuFirstTimeOpened": 0,
   "WasFightersMenuFirstTimeOpened": 0,
-  "TimeWhenLostFocus": "0001-01-01T00:00:00"
+  "TimeWhenLostFocus": "0001-01-01T00:00:00",
+  "BrawlerRequestInfo": -1,
+  "BrawlerTypeRequestInfo": 0
 })";
 
 SaveData RecordWithEveryMember() {
@@ -45,7 +47,8 @@ SaveData RecordWithEveryMember() {
          {&d.SkipAdsTicket, &d.Bread, &d.King, &d.Friends, &d.CurrentDayIndex, &d.RewardPending,
           &d.IsFirstIniNicknameAndAge, &d.BreadClicksCount, &d.BackToMenuCount, &d.RepeatGameCount,
           &d.GameStartCounter, &d.FirstTimeDailyReward, &d.WasPlayerProfileMenuFirstTimeOpened,
-          &d.WasShopMenuFirstTimeOpened, &d.WasFightersMenuFirstTimeOpened})
+          &d.WasShopMenuFirstTimeOpened, &d.WasFightersMenuFirstTimeOpened, &d.BrawlerRequestInfo,
+          &d.BrawlerTypeRequestInfo})
         *member = value++;
     d.LastCollectionDate = DateTime(2024, 3, 6, 12, 5, 9, 0, DateTimeKind::Local).AddTicks(1234500);
     d.TimeWhenLostFocus = DateTime(2024, 3, 7, 1, 2, 3, 0, DateTimeKind::Utc);
@@ -69,7 +72,9 @@ const char* const kFullRecord = R"({
   "WasPlayerProfileMenuFirstTimeOpened": 13,
   "WasShopMenuFirstTimeOpened": 14,
   "WasFightersMenuFirstTimeOpened": 15,
-  "TimeWhenLostFocus": "2024-03-07T01:02:03Z"
+  "TimeWhenLostFocus": "2024-03-07T01:02:03Z",
+  "BrawlerRequestInfo": 16,
+  "BrawlerTypeRequestInfo": 17
 })";
 
 class GameCoreTest : public CoreFixture {

@@ -124,9 +124,9 @@ TEST_F(DescriptionTest, ChoosingTheOpenedBrawlerMakesItCurrentAndShowsItOnTheMai
     EXPECT_EQ(data->CurrentBrawler(), 30);
     EXPECT_EQ(hub->brawlerUIMainMenu->sprite(), hub->brawlerUI[30]);
     EXPECT_EQ(TextOf(hub->_brawlerNameMainMenu), hub->listBrawler[30]);
-    // The glow behind it takes the brawler's rarity (30 is legendary).
+    // The glow behind it takes the brawler's rarity (30 is monochromatic).
     EXPECT_EQ(hub->_brawlerGlowMainMenu->sprite(),
-              hub->_rarityGlows[static_cast<int>(Assets::Scripts::BrawlerRarityType::Legendary)]);
+              hub->_rarityGlows[static_cast<int>(Assets::Scripts::BrawlerRarityType::Monochromatic)]);
 }
 
 TEST_F(DescriptionTest, LookUpsAnswerByCatalogueIdAndRefuseOthers) {

@@ -38,7 +38,9 @@ TEST_F(MenuTest, WithANicknameTheWholeMenuIsFilledFromTheProfile) {
     EXPECT_EQ(TextOf(menu.menuNickname), "Вимо");
     EXPECT_EQ(TextOf(menu.profileName), "Вимо");
     EXPECT_EQ(TextOf(menu._fightersCount), "из 155 бойцов");
-    EXPECT_EQ(TextOf(menu.textBrawlersCount), "1");
+    // The collection's refresh recounts the owned brawlers: 9, 12 and the repaired 50.
+    EXPECT_EQ(TextOf(menu.textBrawlersCount), "3");
+    EXPECT_EQ(data->TotalNumberOfFighters(), 3);
     EXPECT_EQ(TextOf(menu._brawlerNameMainMenu), "Амогус");
     EXPECT_EQ(menu.brawlerUIMainMenu->sprite(), menu.brawlerUI[9]);
     // The grid: one button per slot, usable exactly for the owned ones (50 from the claimed prize).
@@ -80,11 +82,12 @@ TEST_F(MenuTest, WithoutANicknameOnlyTheStepsBeforeTheNameAndThePassRepairRun) {
     EXPECT_FALSE(data->BrawlersArray()[50]);
 
     // Step 9 runs whatever the nickname: the prizes read before repair their brawlers.
+    // The repair refreshes the collection, whose statistics refresh writes the balances.
     menu.zorbPassPriseMassTake[19] = true;
     menu.InitializeStart();
     EXPECT_TRUE(data->BrawlersArray()[51]);
     EXPECT_TRUE(menu.brawlerMassSelect[51]->interactable());
-    EXPECT_EQ(TextOf(menu.gemsMainMenu), "0");
+    EXPECT_EQ(TextOf(menu.gemsMainMenu), "50");
 }
 
 TEST_F(MenuTest, OnlyTheExactTextFalseSilencesTheMusic) {

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/ObjectFinder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/UISystem.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/cases/AnimateCase.h"
+#include "game/cases/BrawlerCatalogue.h"
+#include "game/cases/NewCase.h"
+#include "game/cases/OpenNewCaseSystem.h"
+#include "game/core/GameServices.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveUserData.h"
+#include "game/menu/AllScript.h"
+#include "game/scenes/MainMenuBuilder.h"
+#include "tests/game/core/CoreFixture.h"
+#include "tests/support/Fingers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace cases_test {
+
+using Assets::Scripts::BrawlerRarityType;
+using Assets::Scripts::Case::AnimateCase;
+using Assets::Scripts::Case::NewCase;
+using Assets::Scripts::Case::OpenNewCaseSystem;
+using Assets::Scripts::Services::AnalyticsService;
+using Assets::Scripts::Services::DataService;
+
+// The main menu as the game builds it, with its case tiles and case screen, over a loaded profile of
+// a registered player, with the services the cases talk to. Fingers tap as the script's `click`.
+class CaseWorld : public core_test::TestWorld {
+public:
+    CaseWorld() { Services(); }
+
+    // The services of a fresh run on the same data folder, as the next start of the game.
+    void Restart() {
+        StartEngine();
+        Services();
+    }
+
+    // Builds the menu; `profile` sets the player up first. The hub starts on the frame run here.
+    AllScript& Open(const std::function<void(DataService&)>& profile = {}) {
+        if (profile) profile(*data);
+        hub = game::BuildMainMenu();
+        engine().RunFrames(1);
+        opener = Find("_caseSystem")->GetComponent<OpenNewCaseSystem>();
+        return *hub;
+    }
+
+    static zv::GameObject* Find(const std::string& path) { return zv::ObjectFinder::Find(path, true); }
+    static bool Shown(const std::string& path) {
+        const zv::GameObject* o = zv::ObjectFinder::Find(path);
+        return o != nullptr && o->activeInHierarchy();
+    }
+    static std::string TextOf(const std::string& path) {
+        const zv::GameObject* o = Find(path);
+        const zv::Text* text = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
+        return text != nullptr ? text->text() : "<none>";
+    }
+    static NewCase* Tile(const std::string& code) { return Find(code)->GetComponent<NewCase>(); }
+    ::testing::AssertionResult Tap(const std::string& path) { return zv::test::Tap(engine(), path); }
+    bool CanPress() const { return opener->_animateCase->_buyButton->interactable(); }
+
+    // Owns every slot of a tile's range but `free`, given as offsets from its first slot.
+    void OwnAllBut(const std::string& code, std::initializer_list<int> free) {
+        const NewCase* tile = Tile(code);
+        for (int slot = tile->LowerID; slot <= tile->HigherID; ++slot) {
+            const bool keepFree = std::find(free.begin(), free.end(), slot - tile->LowerID) != free.end();
+            data->SetBrawlersArray(slot, !keepFree);
+        }
+    }
+    // A whole opening of a tile by taps, each step once its animation has played.
+    void OpenThrough(const std::string& code, int presses = 3) {
+        Tile(code)->OpenCase();
+        for (int press = 0; press < presses; ++press) {
+            engine().RunSeconds(2.0);
+            ASSERT_TRUE(Tap("_caseSystem/_animateCase/Open"));
+        }
+    }
+
+    // The files as the game wrote them.
+    Assets::Scripts::Services::SaveUserData ProfileOnDisk() const {
+        return Assets::Scripts::Services::SaveUserData::FromJson(ReadFile(core_test::kProfileFile)).value();
+    }
+    ::SaveData SystemOnDisk() const { return SaveData::FromJson(ReadFile(core_test::kSystemFile)).value(); }
+
+    // How often an event was sent since the world began.
+    long Sent(const std::string& name) const {
+        const auto& sent = AnalyticsService::EventsSentThisRun();
+        return std::count(sent.begin() + static_cast<long>(eventsBefore_), sent.end(), name);
+    }
+
+    DataService* data = nullptr;
+    GameCore* core = nullptr;
+    AllScript* hub = nullptr;
+    OpenNewCaseSystem* opener = nullptr;
+
+private:
+    void Services() {
+        engine().System<zv::AudioSystem>();
+        engine().System<zv::UISystem>();
+        game::EnsureServices();
+        core = GameCore::Instance();
+        data = DataService::Instance();
+        EXPECT_TRUE(
+            engine().RunUntil([this] { return data->IsLoaded() && core->SaveData.has_value(); }, 600));
+    }
+
+    size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
+};
+
+// A registered player with the starting brawler and gems to spend.
+inline void Registered(DataService& d, int gems = 500) {
+    d.SetNickname("Вимо");
+    d.SetAuthorization(2);
+    d.SetAge(1);  // the age question answered
+    d.SetBrawlersArray(9, true);
+    d.SetCurrentBrawler(9);
+    d.AddGems(gems);
+}
+
+class CaseTest : public ::testing::Test, public CaseWorld {};
+
+}  // namespace cases_test
