@@ -31,7 +31,7 @@ void BuildCaseTiles(const MenuContext& c, const std::vector<Assets::Scripts::Cas
 void BuildSavedPrize(const MenuContext& c, zv::Transform* canvas,
                      const Assets::Scripts::Case::CaseTile* newTile);
 // "firstCase": the first case of a new player, hidden until the first start shows it.
-void BuildFirstCase(const MenuContext& c, zv::Transform* canvas);
+FirstCaseOpen* BuildFirstCase(const MenuContext& c, zv::Transform* canvas);
 // "shopNotice": the not-enough-funds notice.
 void BuildShopNotice(const MenuContext& c, zv::Transform* canvas);
 

@@ -160,7 +160,7 @@ void BuildShopNotice(const MenuContext& c, zv::Transform* canvas) {
     Bind(c, close, notice, kClose);
 }
 
-void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
+FirstCaseOpen* BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
     zv::GameObject* holder = Layer("firstCase", canvas);
     auto* first = holder->AddComponent<FirstCaseOpen>();
     first->_allScript = &c.hub;
@@ -233,6 +233,7 @@ void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
     anim->SetCaseSprites(c.art.Case(art::CaseColor::Gold, true), c.art.Case(art::CaseColor::Gold, false));
     first->anim = anim;
     holder->SetActive(false);
+    return first;
 }
 
 }  // namespace game::menu

@@ -94,7 +94,8 @@ AllScript* BuildMainMenu() {
     menu::BuildSkins(c, canvas);
     menu::BuildInfoPanels(c, canvas);
     menu::BuildProfileModals(c, canvas);
-    menu::BuildCases(c, canvas);
+    FirstCaseOpen* firstCase = menu::BuildCases(c, canvas);
+    menu::BuildFirstStart(c, canvas, firstCase);
     return hub;
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class FirstCaseOpen;
+
 namespace zv {
 class Button;
 class Transform;
@@ -57,7 +59,11 @@ void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* togg
 void BuildChat(const MenuContext& c, zv::Transform* canvas);
 // The cases: the row of tiles on the main screen with their odds, the case screen, the saved
 // prize's panel with the service that remembers it, the new-case popup, the first case and the
-// not-enough-funds notice. Built last, so its screens lie over every panel.
-void BuildCases(const MenuContext& c, zv::Transform* canvas);
+// not-enough-funds notice. Built after the panels, so its screens lie over them. Returns the first
+// case, which the first start shows.
+FirstCaseOpen* BuildCases(const MenuContext& c, zv::Transform* canvas);
+// The first start: "addNickname", the nickname panel a new player meets instead of the main menu,
+// leading to `firstCase`; and the clearing of the older account keys. Built last, over everything.
+void BuildFirstStart(const MenuContext& c, zv::Transform* canvas, FirstCaseOpen* firstCase);
 
 }  // namespace game::menu

@@ -1,5 +1,6 @@
 // The menu's jokes: the bread clicker on its card in the profile and the pretend chat.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -10,11 +11,15 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/Palette.h"
+#include "engine/platform/Paths.h"
+#include "game/cases/AnimationCase.h"
 #include "game/core/ProfileNickname.h"
+#include "game/scenes/TextList.h"
 #include "game/menu/chat/InAPPChat.h"
 #include "game/menu/side/AdidasMenuOnOff.h"
 #include "game/menu/side/BreadClicker.h"
 #include "game/menu/side/CrumbBurst.h"
+#include "game/menu/side/JokeBox.h"
 #include "game/menu/side/PressureLimitation.h"
 #include "game/menu/side/SideMenuAnimator.h"
 #include "game/scenes/MenuBuilders.h"
@@ -203,6 +208,95 @@ void Slide(const MenuContext& c, zv::GameObject* menu, zv::RectTransform* panel,
     slide->onClosed.Add(WeakCall<AdidasMenuOnOff>(onOff, &AdidasMenuOnOff::off));
 }
 
+// ---- joke box ----
+
+// The joke box's screen over the main screen: the case that appears, the joke that comes out of
+// it and the button the whole screen is.
+JokeBox* JokeScreen(const MenuContext& c, zv::Transform* parent, std::vector<std::string> jokes) {
+    zv::Image* screen = c.ui.CreateImage(parent, "JokeBox", Palette::Ink.WithAlpha(0.9f));
+    zv::UiFactory::Rect(screen->gameObject())->Stretch();
+    auto* box = screen->gameObject()->AddComponent<JokeBox>();
+    box->joke = std::move(jokes);
+    box->mainCamera = c.hub.gameObject();
+    zv::Transform* s = screen->transform();
+    zv::Text* title =
+        Label(c, s, "JokeBoxTitle", "Кейс с шутками", 84, zv::TextAnchor::MiddleCenter, Palette::Yellow);
+    TopCentre(title->gameObject(), 200.0f, {kScreenWidth - 2 * kMargin, 130.0f});
+
+    zv::GameObject* appearing = zv::GameObject::Create<zv::RectTransform>("emergenceCase", s);
+    TopCentre(appearing, 480.0f, {kScreenWidth, 900.0f});
+    zv::Image* glow = Picture(c, appearing->transform(), "CaseGlow", c.art.RarityGlow(art::Rarity::Epic));
+    TopCentre(glow->gameObject(), 0.0f, {760.0f, 760.0f});
+    zv::Image* chest = Picture(c, appearing->transform(), "Case", c.art.Case(art::CaseColor::Pink, false));
+    TopCentre(chest->gameObject(), 90.0f, {580.0f, 580.0f});
+    zv::Text* hint = Label(c, appearing->transform(), "pressToOpen", "Нажми, чтобы открыть", 52,
+                           zv::TextAnchor::MiddleCenter, Palette::Cream);
+    TopCentre(hint->gameObject(), 800.0f, {kScreenWidth - 2 * kMargin, 90.0f});
+    box->emergenceCase = appearing;
+
+    zv::Image* card = c.ui.CreatePanel(s, "jokePanel");
+    TopCentre(card->gameObject(), 560.0f, {kScreenWidth - 2 * kMargin, 760.0f});
+    zv::Text* text =
+        Paragraph(c, card->transform(), Name("joke_text", box->joke_text), "", 56, Palette::Cream);
+    text->SetAlignment(zv::TextAnchor::MiddleCenter);
+    text->SetBestFit(true, 34, 56);
+    zv::UiFactory::Rect(text->gameObject())->Stretch(60.0f, 60.0f, 60.0f, 160.0f);
+    zv::Text* back = Label(c, card->transform(), "PressToClose", "Нажми, чтобы вернуться", 44,
+                           zv::TextAnchor::MiddleCenter, Palette::Yellow);
+    zv::UiFactory::Place(back->gameObject(), {0.5f, 0.0f}, {0.0f, 50.0f}, {kScreenWidth - 200.0f, 80.0f});
+    box->jokePanel = card->gameObject();
+
+    zv::Image* flash = c.ui.CreateImage(s, "flash", zv::Color::White());
+    flash->SetRaycastTarget(false);
+    zv::UiFactory::Rect(flash->gameObject())->Stretch();
+    flash->gameObject()->SetActive(false);
+    constexpr auto kOpen = ZV_NAMED(JokeBox, Open);
+    zv::Image* face = c.ui.CreateImage(s, kOpen.name, zv::Color::Clear());
+    zv::UiFactory::Rect(face->gameObject())->Stretch();
+    zv::Button* open = MakePressable(face);
+    open->SetTransition(zv::Selectable::Transition::None);
+    Bind(c, open, box, kOpen);
+    box->_openButton = open;
+
+    auto* anim = appearing->AddComponent<AnimationCase>();
+    anim->firstORnot = false;
+    anim->joke = true;
+    anim->next3 = box;
+    anim->Case = chest;
+    anim->flash = flash->gameObject();
+    anim->SetCaseSprites(c.art.Case(art::CaseColor::Pink, true), c.art.Case(art::CaseColor::Pink, false));
+    box->obj = appearing;
+    screen->gameObject()->SetActive(false);
+    return box;
+}
+
+// The joke box's card in the side menu, the button that sells it (the case the age answer locks).
+void JokeCard(const MenuContext& c, zv::Transform* panel, JokeBox& box) {
+    constexpr auto kBuy = ZV_NAMED(JokeBox, BuyCase);
+    zv::Image* card = Box(c, panel, kBuy, Palette::Ink.WithAlpha(0.45f), 36.0f);
+    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+    TopCentre(card->gameObject(), 220.0f, {kSideMenu.x - 60.0f, 520.0f});
+    zv::Button* buy = MakePressable(card);
+    c.hub.gachiBox = buy;
+    Bind(c, buy, &box, kBuy);
+    zv::Image* chest = Picture(c, card->transform(), "Case", c.art.Case(art::CaseColor::Pink, false));
+    TopCentre(chest->gameObject(), 20.0f, {260.0f, 260.0f});
+    zv::Text* title = Label(c, card->transform(), "Title", "Кейс с шутками", 48, zv::TextAnchor::MiddleCenter,
+                            Palette::Yellow);
+    TopCentre(title->gameObject(), 290.0f, {kSideMenu.x - 100.0f, 70.0f});
+    zv::Text* line = Paragraph(c, card->transform(), "Line", "Открой — внутри шутка. Улыбка гарантирована!",
+                               32, Palette::Cream);
+    line->SetAlignment(zv::TextAnchor::UpperCenter);
+    line->SetBestFit(true, 22, 32);
+    TopCentre(line->gameObject(), 360.0f, {kSideMenu.x - 110.0f, 80.0f});
+    zv::Image* pill = Box(c, card->transform(), "Price", Palette::Ink.WithAlpha(0.8f), 34.0f);
+    TopCentre(pill->gameObject(), 444.0f, {220.0f, 64.0f});
+    zv::Image* gem = Picture(c, pill->transform(), "Icon", c.art.Gem());
+    TopLeft(gem->gameObject(), 6.0f, -6.0f, {76.0f, 76.0f});
+    zv::Text* price = Label(c, pill->transform(), "Amount", std::to_string(JokeBox::kPrice), 40);
+    TopLeft(price->gameObject(), 80.0f, 0.0f, {120.0f, 64.0f});
+}
+
 }  // namespace
 
 void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* toggle) {
@@ -214,11 +308,19 @@ void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* togg
                             zv::TextAnchor::MiddleCenter, Palette::Yellow);
     TopCentre(title->gameObject(), 30.0f, {kSideMenu.x - 60.0f, 90.0f});
     // The nickname under the title, as it is when the menu first opens.
-    zv::Text* nickname = Label(c, panel->transform(), "profileNickname", "", 44, zv::TextAnchor::MiddleCenter,
-                               Palette::Cream);
+    zv::Text* nickname =
+        Label(c, panel->transform(), "profileNickname", "", 44, zv::TextAnchor::MiddleCenter, Palette::Cream);
     nickname->SetHorizontalOverflow(zv::HorizontalWrapMode::Overflow);
     TopCentre(nickname->gameObject(), 120.0f, {kSideMenu.x - 60.0f, 70.0f});
     menu->AddComponent<ProfileNickname>()->profileNickname = nickname;
+    // No jokes, no joke box: an empty list is never drawn from.
+    std::vector<std::string> jokes =
+        ReadTextList(zv::Paths::AssetsPath() / "jokes.json", "jokes", "BuildSideMenu");
+    if (jokes.empty()) {
+        zv::Log::Error("[BuildSideMenu] No jokes: the joke box is not sold");
+    } else {
+        JokeCard(c, panel->transform(), *JokeScreen(c, canvas, std::move(jokes)));
+    }
     Slide(c, menu, rect, toggle);
     menu->SetActive(false);
 }

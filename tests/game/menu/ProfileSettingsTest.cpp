@@ -10,17 +10,13 @@ namespace Events = Assets::Scripts::Services::AnalyticsEvents;
 
 class ProfileSettingsTest : public ProfileTest {
 protected:
-    // A registered player who has not answered the age question.
+    // A registered player who has not answered the age question (and has seen the new case).
     void OpenUnasked() {
+        zv::Prefs::SetInt("New_case_space", 1);
         Open([](DataService& d) {
             Registered(d);
             d.SetAge(0);
         });
-    }
-    // The gachiBox stand-in: the locked case's button, made here as the side menu would make it.
-    void LockedCase() {
-        hub->gachiBox = zv::GameObject::Create("gachiBox")->AddComponent<zv::Button>();
-        hub->RenewalAge();
     }
 };
 
@@ -49,7 +45,7 @@ TEST(AgeQuestion, TheAnswerHidesTheQuestionIsReportedAndKept) {
 
 TEST_F(ProfileSettingsTest, TheProfileToggleChangesTheAnswerBothWays) {
     OpenUnasked();
-    LockedCase();
+    ASSERT_TRUE(hub->gachiBox);
     EXPECT_TRUE(hub->gachiBox->interactable()) << "not asked yet: open";
     ASSERT_TRUE(Tap("Age(1)"));
     ASSERT_TRUE(Tap("OpenProfileMenu"));
