@@ -27,12 +27,9 @@ void Welcome(const ScreenContext& c, zv::Transform* panel) {
     zv::Text* title = Label(c, panel, "WelcomeTitle", "Добро пожаловать в Зорб Вимо!", 76,
                             zv::TextAnchor::MiddleCenter, Palette::Yellow);
     TopCentre(title->gameObject(), 150.0f, {kCardWidth, 200.0f});
-    zv::Text* line =
-        Paragraph(c, panel, "WelcomeLine",
-                  "Собирай бойцов, открывай кейсы и играй в мини-игры. Для начала — как тебя зовут?", 46,
-                  Palette::Cream);
-    line->SetAlignment(zv::TextAnchor::UpperCenter);
-    line->SetBestFit(true, 32, 46);
+    zv::Text* line = Label(c, panel, "WelcomeLine",
+                           "Собирай бойцов, открывай кейсы и играй в мини-игры. Для начала — как тебя зовут?",
+                           46, zv::TextAnchor::UpperCenter, Palette::Cream);
     TopCentre(line->gameObject(), 360.0f, {kCardWidth - 60.0f, 170.0f});
 }
 

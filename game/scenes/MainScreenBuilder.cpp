@@ -156,7 +156,7 @@ void BuildBackdrop(const MenuContext& c, zv::Transform* canvas) {
     Sparkles(c, sparkles->transform());
 }
 
-void BuildMainScreen(const MenuContext& c, zv::Transform* canvas) {
+zv::Button* BuildMainScreen(const MenuContext& c, zv::Transform* canvas) {
     zv::GameObject* screen = Layer(ZV_FIELD(c.hub, mainMenu), canvas);
     Showcase(c, screen->transform());
     zv::Button* sideMenu = TopBar(c, screen->transform());
@@ -164,7 +164,7 @@ void BuildMainScreen(const MenuContext& c, zv::Transform* canvas) {
     Sections(c, screen->transform(), kRightSections, kScreenWidth - kMargin - kSectionButton);
     NewsCard(c, screen->transform());
     PlayButton(c, screen->transform());
-    BuildSideMenu(c, screen->transform(), sideMenu);
+    return sideMenu;
 }
 
 }  // namespace game::menu

@@ -32,8 +32,9 @@ inline constexpr float kCaseRowHeight = 360.0f;
 
 // The menu's background picture and the decoration over the free backgrounds.
 void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);
-// "mainMenu": top bar, the current brawler, the section buttons, the news and "Играть".
-void BuildMainScreen(const MenuContext& c, zv::Transform* canvas);
+// "mainMenu": top bar, the current brawler, the section buttons, the news and "Играть". Returns
+// the top bar's toggle of the side menu.
+zv::Button* BuildMainScreen(const MenuContext& c, zv::Transform* canvas);
 // "brawlersMenu" (the collection grid) and "brawlersDescription".
 void BuildCollection(const MenuContext& c, zv::Transform* canvas);
 // "profile" with "bread".
@@ -53,7 +54,8 @@ void BuildProfileModals(const MenuContext& c, zv::Transform* canvas);
 void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas);
 // The bread clicker on its card of `size`.
 void BuildBreadClicker(const widgets::ScreenContext& c, zv::Transform* card, zv::Vector2 size);
-// "adidasMenu": the side menu that `toggle` slides in and out, over the main screen.
+// "adidasMenu": the side menu that `toggle` slides in and out, over the main screen (built after
+// everything on it), and the joke box's screen over the canvas.
 void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* toggle);
 // "_inappChat": the pretend chat with its three partners.
 void BuildChat(const MenuContext& c, zv::Transform* canvas);

@@ -186,7 +186,7 @@ void ChatInput(const MenuContext& c, InAPPChat& chat, const PanelFrame& frame) {
 
 // ---- side menu ----
 
-constexpr zv::Vector2 kSideMenu{620.0f, 1180.0f};
+constexpr zv::Vector2 kSideMenu{620.0f, 790.0f};
 constexpr float kSideMenuTop = 260.0f;
 
 // The slide and its ends: the toggle rests while the menu moves, the menu hides once out.
@@ -300,7 +300,7 @@ void JokeCard(const MenuContext& c, zv::Transform* panel, JokeBox& box) {
 }  // namespace
 
 void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* toggle) {
-    zv::GameObject* menu = Layer(ZV_FIELD(c.hub, adidasMenu), canvas);
+    zv::GameObject* menu = Layer(ZV_FIELD(c.hub, adidasMenu), c.hub.mainMenu->transform());
     zv::Image* panel = c.ui.CreatePanel(menu->transform(), "SideMenuPanel");
     zv::RectTransform* rect = zv::UiFactory::Place(panel->gameObject(), {1.0f, 1.0f},
                                                    {kSideMenu.x + 40.0f, -kSideMenuTop}, kSideMenu);
