@@ -1,6 +1,9 @@
 // The menu's jokes: the bread clicker's count and its effects, the pretend chat, the side menu.
 #include "game/menu/chat/InAPPChat.h"
+#include "game/analytics/AnalyticsEvents.h"
 #include "game/menu/side/BreadClicker.h"
+#include "game/menu/side/JokeBox.h"
+#include "engine/core/LogCapture.h"
 #include "tests/game/menu/MenuFixture.h"
 
 #include <fmt/format.h>
@@ -134,6 +137,58 @@ TEST_F(ChatTest, TheChatKeepsTheNicknameItWasOpenedWith) {
     data->SetNickname("Новое имя");
     Send("Это я");
     EXPECT_EQ(TextOf(Messages(2)[1]->_friendName), "Вимо");
+}
+
+class JokeBoxTest : public MenuTest {
+protected:
+    void OpenWithGems(std::int32_t gems) {
+        Open([gems](DataService& d) {
+            Registered(d);
+            d.AddGems(gems);
+        });
+        ASSERT_TRUE(Tap("OpenCloseAdidas"));
+        engine().RunSeconds(0.5);
+        box = Find("JokeBox")->GetComponent<JokeBox>();
+    }
+    JokeBox* box = nullptr;
+};
+
+TEST_F(JokeBoxTest, FiveGemsBuyAJokeThatOpensAndCountsOneCase) {
+    OpenWithGems(5);
+    ASSERT_TRUE(Tap("BuyCase"));
+    EXPECT_EQ(data->Gems(), 0);
+    EXPECT_TRUE(Shown("emergenceCase"));
+    EXPECT_FALSE(Shown("jokePanel"));
+    const std::string joke = TextOf(box->joke_text);
+    EXPECT_NE(std::find(box->joke.begin(), box->joke.end(), joke), box->joke.end());
+
+    ASSERT_TRUE(Tap("JokeBox/Open"));
+    EXPECT_FALSE(Tap("JokeBox/Open")) << "refused while the case opens";
+    engine().RunSeconds(2.0);
+    EXPECT_TRUE(Shown("jokePanel"));
+    EXPECT_FALSE(Shown("emergenceCase"));
+    ASSERT_TRUE(Tap("JokeBox/Open"));
+    EXPECT_FALSE(Shown("JokeBox"));
+    EXPECT_EQ(Sent(Assets::Scripts::Services::AnalyticsEvents::kIsOpenJokes), 2);
+    EXPECT_EQ(data->TotalNumberOfOpenCases(), 1);
+}
+
+TEST_F(JokeBoxTest, FourGemsBuyNothing) {
+    OpenWithGems(4);
+    ASSERT_TRUE(Tap("BuyCase"));
+    EXPECT_EQ(data->Gems(), 4);
+    EXPECT_FALSE(Shown("JokeBox"));
+    EXPECT_TRUE(Shown("shopNotice"));
+}
+
+TEST_F(JokeBoxTest, WithoutJokesNothingIsSoldOrDrawn) {
+    OpenWithGems(50);
+    box->joke.clear();
+    zv::LogCapture log;
+    box->BuyCase();
+    EXPECT_EQ(data->Gems(), 50);
+    EXPECT_FALSE(Shown("JokeBox"));
+    EXPECT_TRUE(log.Contains(zv::LogLevel::Error, "No jokes"));
 }
 
 TEST_F(MenuTest, TheSideMenuSlidesInAndIsHiddenWhenItHasSlidOut) {
