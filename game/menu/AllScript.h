@@ -296,6 +296,7 @@ public:
     static constexpr const char* kChooseMiniGameKey = "ChooseMiniGame";
 
 private:
+    std::shared_ptr<void> firstFrameHold_;  // the window draws no frame before the menu is filled
     void ApplyMusicSetting();
     void ApplyNicknameColor();
     void ShowViewedAds(const Assets::Scripts::Services::DataService& data);
