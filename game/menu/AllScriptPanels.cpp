@@ -45,6 +45,7 @@ void AllScript::OpenShop() {
     } else {
         SendEvent(Events::kShopRegular);
     }
+    RenewalStatistics();
 }
 
 void AllScript::ClosedShop() {
@@ -164,6 +165,15 @@ void AllScript::OpenChooseSkin() {
 
 void AllScript::CloseChooseSkin() {
     ClosePanel(&AllScript::_chooseSkinMenu);
+}
+
+bool AllScript::CloseTopPopup() {
+    for (const zv::Ref<zv::GameObject>& popup : _popups) {
+        if (!popup || !popup->activeInHierarchy()) continue;
+        popup->SetActive(false);
+        return true;
+    }
+    return false;
 }
 
 bool AllScript::CloseTopPanel() {

@@ -265,9 +265,7 @@ FirstCaseOpen* BuildCases(const MenuContext& c, zv::Transform* canvas) {
     CaseOddsPanel* odds = BuildCaseOdds(c, canvas, opener);
     BuildCaseTiles(c, CaseTiles::Get().Tiles(), opener, odds);
     BuildSavedPrize(c, canvas, CaseTiles::Get().NewTile());
-    FirstCaseOpen* first = BuildFirstCase(c, canvas);
-    BuildShopNotice(c, canvas);
-    return first;
+    return BuildFirstCase(c, canvas);
 }
 
 }  // namespace game::menu

@@ -98,7 +98,10 @@ AllScript* BuildMainMenu() {
     menu::BuildInfoPanels(c, canvas);
     menu::BuildProfileModals(c, canvas);
     FirstCaseOpen* firstCase = menu::BuildCases(c, canvas);
+    menu::BuildPassDrops(c, canvas);
+    menu::BuildCodeMenu(c, canvas);
     menu::BuildSideMenu(c, canvas, sideMenu);
+    menu::BuildNotices(c, canvas);
     menu::BuildFirstStart(c, canvas, firstCase);
     return hub;
 }

@@ -1,4 +1,4 @@
-// The shop and the pass: their frames with the balances they show.
+// The shop and the pass: their frames with the balances they show, and what each offers.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/MenuBuilders.h"
@@ -30,7 +30,8 @@ void BuildShopPanels(const MenuContext& c, zv::Transform* canvas) {
              {{ZV_FIELD(hub, gemsMenuShop), c.art.Gem()},
               {ZV_FIELD(hub, coinsMenuShop), c.art.Coin()},
               {ZV_FIELD(hub, noAdsTicketsShop), c.art.Ticket()}});
-    MenuPanel(c, canvas, &AllScript::brawlPass, "Зорб Пасс");
+    BuildShopOffers(c, shop);
+    BuildPassLadder(c, MenuPanel(c, canvas, &AllScript::brawlPass, "Зорб Пасс"));
 }
 
 }  // namespace game::menu

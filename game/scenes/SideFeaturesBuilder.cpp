@@ -273,8 +273,7 @@ JokeBox* JokeScreen(const MenuContext& c, zv::Transform* parent, std::vector<std
 // The joke box's card in the side menu, the button that sells it (the case the age answer locks).
 void JokeCard(const MenuContext& c, zv::Transform* panel, JokeBox& box) {
     constexpr auto kBuy = ZV_NAMED(JokeBox, BuyCase);
-    zv::Image* card = Box(c, panel, kBuy, Palette::Ink.WithAlpha(0.45f), 36.0f);
-    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+    zv::Image* card = Card(c, panel, kBuy);
     TopCentre(card->gameObject(), 220.0f, {kSideMenu.x - 60.0f, 520.0f});
     zv::Button* buy = MakePressable(card);
     c.hub.gachiBox = buy;

@@ -52,8 +52,7 @@ struct Card {
 Card SkinCard(const MenuContext& c, zv::Transform* grid, const SkinOffer& offer, const std::string& name,
               float width) {
     AllScript& hub = c.hub;
-    zv::Image* card = Box(c, grid, name, Palette::Ink.WithAlpha(0.45f), 36.0f);
-    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+    zv::Image* card = widgets::Card(c, grid, name);
     zv::Button* button = MakePressable(card);
     zv::Image* picture = Picture(c, card->transform(), "Picture", hub.GetBrawlerSprite(offer.skin()));
     TopCentre(picture->gameObject(), 20.0f, {340.0f, 340.0f});

@@ -89,6 +89,12 @@ zv::Image* Box(const ScreenContext& c, zv::Transform* parent, const Name& name, 
     return Filled(name, box);
 }
 
+zv::Image* Card(const ScreenContext& c, zv::Transform* parent, const Name& name, float radius) {
+    zv::Image* card = Box(c, parent, name, Palette::Ink.WithAlpha(0.45f), radius);
+    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+    return card;
+}
+
 zv::Button* ChunkyButton(const ScreenContext& c, zv::Transform* parent, const Name& name,
                          const std::string& label, art::ButtonColor color, int fontSize) {
     zv::Button* button = c.ui.CreateButton(parent, name.text(), label);
