@@ -12,6 +12,7 @@
 #include "game/core/PreferenceArrays.h"
 #include "game/menu/AllScript.h"
 #include "game/menu/ProfilePrices.h"
+#include "game/menu/PromoCodeList.h"
 #include "game/menu/SkinOffers.h"
 #include "game/minigames/MiniGameInfo.h"
 
@@ -160,6 +161,8 @@ void AddNickname::LocalData() {
     for (const char* key : {"NicknameColorR", "NicknameColorG", "NicknameColorB"})
         zv::Prefs::SetFloat(key, kWhiteComponent);
     ClearMiniGameHelp();
+    // Each of these promo codes can pay once more.
+    for (const std::string& key : PromoCodeList::Get().FirstStartKeys()) SetZero(key);
     SetZero("Birthday");
     for (const zv::Ref<zv::Text>& sample : selectorNicknameColorArray)
         if (sample) sample->SetText(data->Nickname());

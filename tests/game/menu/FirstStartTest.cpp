@@ -6,6 +6,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/GameServices.h"
 #include "game/core/PreferenceArrays.h"
+#include "game/menu/PromoCodeList.h"
 #include "tests/game/menu/ProfileFixture.h"
 
 namespace menu_test {
@@ -26,6 +27,10 @@ TEST_F(FirstStartTest, ANewPlayerNamesHimselfAndStartsWithTheDefaults) {
     zv::Prefs::SetInt("MiniGame2BestScore", 40);
     zv::Prefs::SetInt("infoMiniGame4", 1);
     zv::Prefs::SetString("url3", "http://example.invalid/a.png");
+    // Promo codes used in that earlier life: the first start lets each of them pay once more.
+    const std::vector<std::string> usedCodes = PromoCodeList::Get().FirstStartKeys();
+    ASSERT_EQ(usedCodes.size(), 7u);
+    for (const std::string& key : usedCodes) zv::Prefs::SetInt(key, 1);
     Open();
     EXPECT_TRUE(Shown("addNickname"));
     EXPECT_FALSE(Shown("mainMenu"));
@@ -51,6 +56,7 @@ TEST_F(FirstStartTest, ANewPlayerNamesHimselfAndStartsWithTheDefaults) {
     for (const char* key :
          {"BuyBG17", "BuyAmogus", "MiniGame2BestScore", "infoMiniGame4", "IdBG", "Birthday"})
         EXPECT_EQ(zv::Prefs::GetInt(key, -1), 0) << key;
+    for (const std::string& key : usedCodes) EXPECT_EQ(zv::Prefs::GetInt(key, -1), 0) << key;
     EXPECT_EQ(zv::Prefs::GetString("url3", "unset"), "");
     EXPECT_EQ(zv::Prefs::GetString("Music"), "true");
     EXPECT_FLOAT_EQ(zv::Prefs::GetFloat("NicknameColorR"), 255.0f);
