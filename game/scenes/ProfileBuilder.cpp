@@ -14,7 +14,7 @@ namespace {
 using namespace widgets;
 using art::ButtonColor;
 
-constexpr float kRenameWidth = 230.0f;
+constexpr float kRenameWidth = 250.0f;
 
 void Identity(const MenuContext& c, const PanelFrame& frame) {
     zv::Image* avatar = Picture(c, frame.body, ZV_FIELD(c.hub, avatarMenuProfile), c.hub.avatars[0]);
@@ -23,8 +23,8 @@ void Identity(const MenuContext& c, const PanelFrame& frame) {
     name->SetHorizontalOverflow(zv::HorizontalWrapMode::Overflow);  // one line, shrinking to fit
     TopLeft(name->gameObject(), 310.0f, 36.0f, {frame.bodySize.x - 310.0f - kRenameWidth - 60.0f, 110.0f});
     constexpr auto kRename = ZV_NAMED(AllScript, OpenChangeNickname);
-    zv::Button* rename = ChunkyButton(c, frame.body, kRename, "Сменить ник", ButtonColor::Blue, 34);
-    TopLeft(rename->gameObject(), frame.bodySize.x - kRenameWidth - 40.0f, 46.0f, {kRenameWidth, 90.0f});
+    zv::Button* rename = ChunkyButton(c, frame.body, kRename, "Сменить ник", ButtonColor::Blue, 30);
+    TopLeft(rename->gameObject(), frame.bodySize.x - kRenameWidth - 40.0f, 50.0f, {kRenameWidth, 84.0f});
     Bind(c, rename, &c.hub, kRename);
 }
 
@@ -34,7 +34,7 @@ void Customisation(const MenuContext& c, const PanelFrame& frame) {
         PanelRoute::Panel panel;
         const char* label;
         ButtonColor color;
-    } kButtons[] = {{&AllScript::selectorColor, "Цвет ника", ButtonColor::Orange},
+    } kButtons[] = {{&AllScript::selectorColor, "Цвет", ButtonColor::Orange},
                     {&AllScript::selectorIcon, "Аватар", ButtonColor::Blue},
                     {&AllScript::backGround, "Фон", ButtonColor::Green},
                     {&AllScript::skins, "Скины", ButtonColor::Purple}};
@@ -62,7 +62,7 @@ void Settings(const MenuContext& c, const PanelFrame& frame) {
     const float width = (frame.bodySize.x - 140.0f) / 2;
     TopLeft(music->gameObject(), 60.0f, 1415.0f, {width, 100.0f});
     Bind(music, &hub, &AllScript::MusicOff);
-    zv::Toggle* young = Switch(c, frame.body, ZV_FIELD(hub, age), "Мне меньше 16 лет", false);
+    zv::Toggle* young = Switch(c, frame.body, ZV_FIELD(hub, age), "Мне нет 16", false);
     TopLeft(young->gameObject(), 80.0f + width, 1415.0f, {width, 100.0f});
     Bind(young, &hub, &AllScript::EditAge);
     constexpr auto kSignout = ZV_NAMED(AllScript, Signout);
