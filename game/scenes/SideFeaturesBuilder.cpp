@@ -22,7 +22,7 @@
 #include "game/menu/side/JokeBox.h"
 #include "game/menu/side/PressureLimitation.h"
 #include "game/menu/side/SideMenuAnimator.h"
-#include "game/scenes/MenuBuilders.h"
+#include "game/scenes/CaseBuilders.h"
 
 #include <fmt/format.h>
 
@@ -76,10 +76,8 @@ void BreadCorner(const ScreenContext& c, BreadClicker& clicker, zv::Transform* c
 
     // The whole corner is the bread's button, so it can be tapped while the bread is gone too.
     constexpr auto kClick = ZV_NAMED(BreadClicker, OnBreadClicked);
-    zv::Image* spot = c.ui.CreateImage(card, kClick.name, zv::Color::Clear());
-    TopLeft(spot->gameObject(), 20.0f, 20.0f, {420.0f, 480.0f});
-    zv::Button* tap = MakePressable(spot);
-    tap->SetTransition(zv::Selectable::Transition::None);
+    zv::Button* tap = ClearTap(c, card, kClick);
+    TopLeft(tap->gameObject(), 20.0f, 20.0f, {420.0f, 480.0f});
     Bind(c, tap, &clicker, kClick);
 }
 
@@ -246,15 +244,9 @@ JokeBox* JokeScreen(const MenuContext& c, zv::Transform* parent, std::vector<std
     zv::UiFactory::Place(back->gameObject(), {0.5f, 0.0f}, {0.0f, 50.0f}, {kScreenWidth - 200.0f, 80.0f});
     box->jokePanel = card->gameObject();
 
-    zv::Image* flash = c.ui.CreateImage(s, "flash", zv::Color::White());
-    flash->SetRaycastTarget(false);
-    zv::UiFactory::Rect(flash->gameObject())->Stretch();
-    flash->gameObject()->SetActive(false);
+    zv::GameObject* flash = OpeningFlash(c, s);
     constexpr auto kOpen = ZV_NAMED(JokeBox, Open);
-    zv::Image* face = c.ui.CreateImage(s, kOpen.name, zv::Color::Clear());
-    zv::UiFactory::Rect(face->gameObject())->Stretch();
-    zv::Button* open = MakePressable(face);
-    open->SetTransition(zv::Selectable::Transition::None);
+    zv::Button* open = ClearTap(c, s, kOpen);
     Bind(c, open, box, kOpen);
     box->_openButton = open;
 
@@ -263,7 +255,7 @@ JokeBox* JokeScreen(const MenuContext& c, zv::Transform* parent, std::vector<std
     anim->joke = true;
     anim->next3 = box;
     anim->Case = chest;
-    anim->flash = flash->gameObject();
+    anim->flash = flash;
     anim->SetCaseSprites(c.art.Case(art::CaseColor::Pink, true), c.art.Case(art::CaseColor::Pink, false));
     box->obj = appearing;
     screen->gameObject()->SetActive(false);

@@ -115,6 +115,14 @@ zv::Button* MakePressable(zv::Image* face) {
     return button;
 }
 
+zv::Button* ClearTap(const ScreenContext& c, zv::Transform* parent, const Name& name) {
+    zv::Image* face = c.ui.CreateImage(parent, name.text(), zv::Color::Clear());
+    zv::UiFactory::Rect(face->gameObject())->Stretch();
+    zv::Button* button = MakePressable(face);
+    button->SetTransition(zv::Selectable::Transition::None);
+    return Filled(name, button);
+}
+
 zv::Button* IconButton(const ScreenContext& c, zv::Transform* parent, const Name& name, art::Icon icon,
                        art::ButtonColor color, const std::string& label, float size) {
     zv::Image* face = c.ui.CreateImage(parent, name.text(), zv::Color::White());

@@ -58,6 +58,8 @@ zv::Button* IconButton(const ScreenContext& c, zv::Transform* parent, const Name
                        art::ButtonColor color, const std::string& label, float size);
 // Makes a picture or box a button that tints its children when pressed.
 zv::Button* MakePressable(zv::Image* face);
+// A clear button without a press effect over the whole of `parent`: a tap anywhere on a screen.
+zv::Button* ClearTap(const ScreenContext& c, zv::Transform* parent, const Name& name);
 // An on/off switch with its label in bold at its left.
 zv::Toggle* Switch(const ScreenContext& c, zv::Transform* parent, const Name& name, const std::string& label,
                    bool on);
