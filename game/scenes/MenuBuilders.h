@@ -84,5 +84,7 @@ void BuildNotices(const MenuContext& c, zv::Transform* canvas);
 // A popup of the hub: a modal Esc closes before any panel.
 widgets::Modal HubPopup(const MenuContext& c, zv::Transform* canvas, const widgets::Name& name,
                         zv::Vector2 cardSize, const std::string& title);
+// Makes a popup built with the kit one of the hub's, which Esc closes; returns it.
+const widgets::Modal& HubPopup(const MenuContext& c, const widgets::Modal& modal);
 
 }  // namespace game::menu

@@ -36,6 +36,7 @@ void ButtonPair(const MenuContext& c, const Modal& modal, const Name& left, cons
     Bind(c, b, &c.hub, rightOperation);
 }
 
+// Not among the popups Esc closes: the question waits for its answer.
 void AgeQuestion(const MenuContext& c, zv::Transform* canvas) {
     const Modal modal =
         MakeModal(c, canvas, ZV_FIELD(c.hub, AgeRestriction), {880.0f, 760.0f}, "Сколько тебе лет?");
@@ -63,14 +64,14 @@ void NicknameChange(const MenuContext& c, zv::Transform* canvas) {
     constexpr auto kConfirm = ZV_NAMED(AllScript, MenuChangeNickname);
     const zv::Vector2 size{880.0f, 720.0f};
 
-    const Modal offer = MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname1), size, "Новый ник");
+    const Modal offer = HubPopup(c, canvas, ZV_FIELD(hub, menuChangeNickname1), size, "Новый ник");
     ModalNote(c, offer, "Note",
               fmt::format("Сменить ник стоит {} гемов. Гемы спишутся, только когда ты подтвердишь новое имя.",
                           kNicknameChangePrice.amount),
               160.0f, 300.0f);
     ButtonPair(c, offer, kConfirm, "Сменить", kConfirm.member, kClose, "Отмена", kClose.member);
 
-    const Modal input = MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname2), size, "Новый ник");
+    const Modal input = HubPopup(c, canvas, ZV_FIELD(hub, menuChangeNickname2), size, "Новый ник");
     ModalNote(c, input, "Note", "Как тебя теперь звать?", 150.0f, 90.0f);
     zv::InputField* field = TextBox(c, input.card, ZV_FIELD(hub, inputEditName), "Новый ник", 52);
     field->SetCharacterLimit(kNicknameLimit);
@@ -80,7 +81,7 @@ void NicknameChange(const MenuContext& c, zv::Transform* canvas) {
     ButtonPair(c, input, Name(kChange.name, hub.editNameButton), "Готово", kChange.member, kClose, "Отмена",
                kClose.member);
 
-    const Modal poor = MakeModal(c, canvas, ZV_FIELD(hub, menuChangeNickname3), size, "Не хватает гемов");
+    const Modal poor = HubPopup(c, canvas, ZV_FIELD(hub, menuChangeNickname3), size, "Не хватает гемов");
     ModalNote(c, poor, "Note",
               fmt::format("Для смены ника нужно {} гемов. Их приносят мини-игры и ежедневные награды.",
                           kNicknameChangePrice.amount),
@@ -92,12 +93,12 @@ void NicknameChange(const MenuContext& c, zv::Transform* canvas) {
 
 void SkinNotices(const MenuContext& c, zv::Transform* canvas) {
     AllScript& hub = c.hub;
-    MakeNotice(c, canvas, ZV_FIELD(hub, skinNotice), "Уже твой",
-               "Этот скин уже куплен. Надень его в описании бойца.", "Понятно");
-    MakeNotice(c, canvas, ZV_FIELD(hub, haventBrawler), "Нет бойца",
-               "Сначала выбей этого бойца из кейса: без него скин не на кого надеть.", "Понятно");
-    MakeNotice(c, canvas, ZV_FIELD(hub, shopNoticeSkins), "Не хватает гемов",
-               "Гемы приносят мини-игры, ежедневные награды и кейсы.", "Понятно");
+    HubPopup(c, MakeNotice(c, canvas, ZV_FIELD(hub, skinNotice), "Уже твой",
+                           "Этот скин уже куплен. Надень его в описании бойца.", "Понятно"));
+    HubPopup(c, MakeNotice(c, canvas, ZV_FIELD(hub, haventBrawler), "Нет бойца",
+                           "Сначала выбей этого бойца из кейса: без него скин не на кого надеть.", "Понятно"));
+    HubPopup(c, MakeNotice(c, canvas, ZV_FIELD(hub, shopNoticeSkins), "Не хватает гемов",
+                           "Гемы приносят мини-игры, ежедневные награды и кейсы.", "Понятно"));
 }
 
 }  // namespace

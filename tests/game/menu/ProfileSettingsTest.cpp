@@ -106,5 +106,19 @@ TEST_F(ProfileSettingsTest, WithoutTheGemsTheChangeSaysSo) {
     EXPECT_FALSE(Shown("menuChangeNickname3"));
 }
 
+TEST_F(ProfileSettingsTest, EscClosesANicknameStepBeforeTheProfileButNeverTheAgeQuestion) {
+    OpenUnasked();
+    Key(zv::KeyCode::Escape);
+    EXPECT_TRUE(Shown("AgeRestriction")) << "the question waits for its answer";
+    ASSERT_TRUE(Tap("Age(1)"));
+    ASSERT_TRUE(Tap("OpenProfileMenu"));
+    ASSERT_TRUE(Tap("OpenChangeNickname"));
+    Key(zv::KeyCode::Escape);
+    EXPECT_FALSE(Shown("menuChangeNickname1"));
+    EXPECT_TRUE(Shown("profile"));
+    Key(zv::KeyCode::Escape);
+    EXPECT_FALSE(Shown("profile"));
+}
+
 }  // namespace
 }  // namespace menu_test
