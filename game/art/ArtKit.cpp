@@ -151,8 +151,14 @@ SpritePtr ArtKit::BreadCrumb() {
     return Get("bread_crumb", BreadArt::Crumb);
 }
 
-SpritePtr ArtKit::MazeWall() {
-    return Get("maze_wall", MazeArt::Wall);
+SpritePtr ArtKit::MazeWall(int joins) {
+    return Get(Key("maze_wall", joins), [joins] { return MazeArt::Wall(joins); });
+}
+SpritePtr ArtKit::MazeDoor() {
+    return Get("maze_door", MazeArt::Door);
+}
+SpritePtr ArtKit::MazeArrow(ArrowSide side) {
+    return Get(Key("maze_arrow", I(side)), [side] { return MazeArt::Arrow(side); });
 }
 SpritePtr ArtKit::MazePellet(bool power) {
     return Get(Key("pellet", power), power ? MazeArt::PowerPellet : MazeArt::Pellet);
@@ -191,6 +197,9 @@ SpritePtr ArtKit::Car(int c) {
 SpritePtr ArtKit::Road() {
     return Get("road", RunnerArt::Road);
 }
+SpritePtr ArtKit::RunnerEarth() {
+    return Get("runner_earth", RunnerArt::Earth);
+}
 SpritePtr ArtKit::Bird(bool up) {
     return Get(Key("bird", up), [up] { return BirdArt::Bird(up); });
 }
@@ -202,6 +211,15 @@ SpritePtr ArtKit::PipeCap() {
 }
 SpritePtr ArtKit::BirdGround() {
     return Get("bird_ground", BirdArt::Ground);
+}
+SpritePtr ArtKit::BirdWing(bool up) {
+    return Get(Key("bird_wing", up), [up] { return BirdArt::Wing(up); });
+}
+SpritePtr ArtKit::BirdClouds() {
+    return Get("bird_clouds", BirdArt::Clouds);
+}
+SpritePtr ArtKit::BirdHills() {
+    return Get("bird_hills", BirdArt::Hills);
 }
 SpritePtr ArtKit::Paddle(bool player) {
     return Get(Key("paddle", player), [player] { return PongArt::Paddle(player); });

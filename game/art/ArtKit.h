@@ -67,7 +67,9 @@ public:
     std::shared_ptr<zv::Sprite> BreadBoxLid();
     std::shared_ptr<zv::Sprite> BreadCrumb();
 
-    std::shared_ptr<zv::Sprite> MazeWall();
+    std::shared_ptr<zv::Sprite> MazeWall(int joins);
+    std::shared_ptr<zv::Sprite> MazeArrow(ArrowSide side);
+    std::shared_ptr<zv::Sprite> MazeDoor();
     std::shared_ptr<zv::Sprite> MazePellet(bool power);
     std::shared_ptr<zv::Sprite> Ghost(GhostColor color, bool facingRight);
     std::shared_ptr<zv::Sprite> FrightenedGhost(bool flashing);
@@ -81,10 +83,14 @@ public:
     std::shared_ptr<zv::Sprite> BrokenPlatformHalf(bool right);
     std::shared_ptr<zv::Sprite> Car(int color);
     std::shared_ptr<zv::Sprite> Road();
+    std::shared_ptr<zv::Sprite> RunnerEarth();
     std::shared_ptr<zv::Sprite> Bird(bool wingUp);
     std::shared_ptr<zv::Sprite> PipeBody();
     std::shared_ptr<zv::Sprite> PipeCap();
     std::shared_ptr<zv::Sprite> BirdGround();
+    std::shared_ptr<zv::Sprite> BirdWing(bool up);
+    std::shared_ptr<zv::Sprite> BirdClouds();
+    std::shared_ptr<zv::Sprite> BirdHills();
     std::shared_ptr<zv::Sprite> Paddle(bool player);
     std::shared_ptr<zv::Sprite> PongBall();
     std::shared_ptr<zv::Sprite> PongCentreLine();

@@ -60,7 +60,14 @@ Sprites Grounds(ArtKit& k) {
 }
 
 Sprites MiniGames(ArtKit& k) {
-    Sprites s{k.MazeWall(), k.MazePellet(false), k.MazePellet(true)};
+    using J = WallJoins;
+    Sprites s{k.MazeWall(0),
+              k.MazeWall(J::kLeft | J::kRight),
+              k.MazeWall(J::kDown | J::kRight),
+              k.MazeWall(J::kUp | J::kDown | J::kLeft | J::kRight | J::kUpLeft),
+              k.MazePellet(false),
+              k.MazePellet(true),
+              k.MazeArrow(ArrowSide::Up)};
     for (int g = 0; g < 4; ++g)
         for (bool right : {false, true}) s.push_back(k.Ghost(static_cast<GhostColor>(g), right));
     for (const auto& x : {k.FrightenedGhost(false), k.FrightenedGhost(true), k.GhostEyes(true)})
@@ -70,8 +77,9 @@ Sprites MiniGames(ArtKit& k) {
     s.push_back(k.JumpShot());
     for (const auto& x : {k.Trampoline(), k.JumpCloud(0), k.JumpCloud(1)}) s.push_back(x);
     for (int c = 0; c < RunnerArt::kCarColors; ++c) s.push_back(k.Car(c));
-    for (const auto& x : {k.Road(), k.Bird(true), k.Bird(false), k.PipeBody(), k.PipeCap(), k.BirdGround(),
-                          k.Paddle(true), k.Paddle(false), k.PongBall(), k.PongCentreLine(), k.Figure(9)})
+    for (const auto& x : {k.Road(), k.RunnerEarth(), k.Bird(true), k.Bird(false), k.PipeBody(), k.PipeCap(), k.BirdGround(),
+                          k.BirdWing(true), k.BirdWing(false), k.BirdClouds(), k.BirdHills(), k.Paddle(true),
+                          k.Paddle(false), k.PongBall(), k.PongCentreLine(), k.Figure(9)})
         s.push_back(x);
     return s;
 }

@@ -19,12 +19,20 @@ enum class Sound {
     GameOver,
     Jump,
     Hit,
+    Flap,
+    Point,
+    Bounce,
     Spring,
     Crack,
     Shot,
     Stomp,
     StartupJingle,
     MenuTune,
+    MazePellet,
+    MazePowerPellet,
+    MazeGhostEaten,
+    MazeCaught,
+    MazeBoardRefilled,
 };
 
 // Every sound of the game, made on first use and kept. A clip knows its length at once and is

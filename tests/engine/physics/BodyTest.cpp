@@ -27,6 +27,23 @@ TEST_F(BodyTest, FallingBodyLandsOnStaticBoxWithOneCollisionEnter) {
     EXPECT_FALSE(ball->GetComponent<Rigidbody2D>()->IsAwake());
 }
 
+// A body that may not sleep stays awake at rest, also through a type change, and may fall
+// asleep again once allowed.
+TEST_F(BodyTest, SleepingCanBeTurnedOff) {
+    Box("ground", {0, 0}, {10, 1});
+    auto* ball = Body("ball", {0, 2}, {1, 1}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
+    ball->SetSleepingAllowed(false);
+    Steps(150);
+    EXPECT_TRUE(ball->IsAwake());
+    ball->SetBodyType(RigidbodyType2D::Kinematic);
+    ball->SetBodyType(RigidbodyType2D::Dynamic);
+    Steps(150);
+    EXPECT_TRUE(ball->IsAwake());
+    ball->SetSleepingAllowed(true);
+    Steps(150);
+    EXPECT_FALSE(ball->IsAwake());
+}
+
 TEST_F(BodyTest, TimeScaleZeroFreezesEveryBody) {
     auto* falling = Body("falling", {0, 5}, {1, 1}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
     auto* sliding = Body("sliding", {5, 0}, {1, 1}, RigidbodyType2D::Kinematic)->GetComponent<Rigidbody2D>();
@@ -169,6 +186,27 @@ TEST_F(BodyTest, NotSimulatedBodyNeitherMovesNorTouches) {
     EXPECT_EQ(Events("CollisionExit").size(), 1u);
     EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.02f);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), nullptr);
+}
+
+TEST_F(BodyTest, AContinuousBodyCannotPassThroughAThinMovingOne) {
+    const struct {
+        CollisionDetectionMode2D mode;
+        bool passes;
+    } cases[] = {{CollisionDetectionMode2D::Discrete, true}, {CollisionDetectionMode2D::Continuous, false}};
+    float x = 0.0f;
+    for (const auto& c : cases) {
+        auto* plank = Body("plank", {x, 5}, {0.1f, 3}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
+        plank->SetGravityScale(0.0f);
+        plank->SetMass(100.0f);
+        auto* shot =
+            Body("shot", {x - 3, 5}, {0.2f, 0.2f}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
+        shot->SetGravityScale(0.0f);
+        shot->SetCollisionDetectionMode(c.mode);
+        shot->SetVelocity({90, 0});  // 1.8 units a step, far more than the plank is thick
+        Steps(3);
+        EXPECT_EQ(shot->position().x > x, c.passes) << static_cast<int>(c.mode);
+        x += 20.0f;
+    }
 }
 
 }  // namespace
