@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTween.h"
 #include "game/cases/FirstCaseOpen.h"
+#include "game/cases/OlderCaseScreen.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using zv::Tween;
 
 void AnimationCase::Awake() {
     if (firstORnot && obj2 && !next1) next1 = obj2->GetComponent<FirstCaseOpen>();
+    if (!firstORnot && obj2 && !next2) next2 = obj2->GetComponent<OlderCaseScreen>();
     _caseOpen = false;
 }
 
@@ -82,9 +84,13 @@ void AnimationCase::Next() {
 
 void AnimationCase::FlashEnd() {
     if (flash) flash->SetActive(false);
-    if (!videoMeme && firstORnot && next1) next1->pop();
+    if (videoMeme) return;
+    if (firstORnot && next1) next1->pop();
+    if (!firstORnot && next2) next2->pop();
 }
 
 void AnimationCase::but() {
-    if (!videoMeme && firstORnot && next1) next1->OnButton();
+    if (videoMeme) return;
+    if (firstORnot && next1) next1->OnButton();
+    if (!firstORnot && next2) next2->OnButton();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/TypeName.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/cases/BrawlerCatalogue.h"
+#include "game/cases/CustomBrawlerData.h"
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/core/SceneTransitionManager.h"
@@ -45,6 +46,7 @@ void EnsureServices() {
         data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
     Ensure<AnalyticsService>();
     Ensure<SceneTransitionManager>();
+    Ensure<Assets::Scripts::Custom::CustomBrawlerData>();
 }
 
 DataService* Profile(std::string_view caller) {
