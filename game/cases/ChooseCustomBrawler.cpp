@@ -38,6 +38,10 @@ bool ChooseCustomBrawler::IsSlot(std::int32_t id, const char* caller) {
 
 void ChooseCustomBrawler::Awake() {
     if (!_allScript) _allScript = gameObject()->GetComponent<AllScript>();
+    // The hub may ask for names before this starts.
+    ReadFlags();
+    _brawlerName = PreferenceArrays::GetStringArray(kNamesKey);
+    _brawlerDescription = PreferenceArrays::GetStringArray(kDescriptionsKey);
 }
 
 void ChooseCustomBrawler::OnEnable() {
@@ -67,7 +71,6 @@ void ChooseCustomBrawler::Start() {
     if (!zv::Prefs::HasKey(SAVE_CUSTOM_BRAWLERS))
         PreferenceArrays::SetBoolArray(SAVE_CUSTOM_BRAWLERS, std::vector<bool>(_customBrawlers.begin(),
                                                                                _customBrawlers.end()));
-    _started = true;
     ReadStored();
 }
 
@@ -87,7 +90,7 @@ void ChooseCustomBrawler::ReadFlags() {
         zv::Log::Error("[ChooseCustomBrawler::Start] \"{}\" cannot be read ({}): no custom brawler is owned",
                        SAVE_CUSTOM_BRAWLERS, e.what());
     }
-    if (stored.size() < kSlots)
+    if (stored.size() < kSlots && zv::Prefs::HasKey(SAVE_CUSTOM_BRAWLERS))
         zv::Log::Warning("[ChooseCustomBrawler::Start] \"{}\" holds {} flags of {}: the others are not owned",
                          SAVE_CUSTOM_BRAWLERS, stored.size(), kSlots);
     for (size_t i = 0; i < kSlots; ++i) _customBrawlers[i] = i < stored.size() && stored[i];
@@ -161,7 +164,6 @@ bool ChooseCustomBrawler::IsOwned(std::int32_t id) const {
 
 void ChooseCustomBrawler::SaveCustomBrawler(std::int32_t id, bool isDelete) {
     if (!IsSlot(id, "SaveCustomBrawler")) return;
-    if (!_started) ReadFlags();  // the stored flags of the slots this call leaves alone
     _customBrawlers[static_cast<size_t>(id)] = !isDelete;
     PreferenceArrays::SetBoolArray(SAVE_CUSTOM_BRAWLERS,
                                    std::vector<bool>(_customBrawlers.begin(), _customBrawlers.end()));

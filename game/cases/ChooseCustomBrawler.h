@@ -75,8 +75,6 @@ private:
     void ReadFlags();
     zv::Color OpenColor(std::int32_t slot) const;
     static bool IsSlot(std::int32_t id, const char* caller);
-
-    bool _started = false;
 };
 
 }  // namespace Assets::Scripts::Custom

@@ -395,6 +395,10 @@ void CustomDefaultBox::OpenCreateMenu() {
     Show(createMenu, true);
 }
 
+void CustomDefaultBox::CloseCreateMenu() {
+    Show(createMenu, false);
+}
+
 void CustomDefaultBox::CloseSettingMenu() {
     DropCachedUrl();
     _isChangedBrawlerInfo = false;

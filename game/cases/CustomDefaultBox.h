@@ -87,6 +87,7 @@ public:
     // The case's overview: the slot list and settings closed, unsaved changes dropped.
     void ShowCaseOverview();
     void OpenCreateMenu();
+    void CloseCreateMenu();
     // Back from a slot's settings to the slot list, dropping what was not saved.
     void CloseSettingMenu();
 

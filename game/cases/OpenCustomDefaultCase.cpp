@@ -43,8 +43,14 @@ void OpenCustomDefaultCase::oooopen() {
     Show(dropBrawler, false);
     Show(customCaseMenu, false);
     Show(shop, true);
+    ShowGems();
     for (const zv::Ref<zv::GameObject>& view : massBrawler) Show(view, false);
     OnButton();
+}
+
+void OpenCustomDefaultCase::ShowGems() {
+    const DataService* data = DataService::Instance();
+    if (_shopGems && data != nullptr) _shopGems->SetText(std::to_string(data->Gems()));
 }
 
 void OpenCustomDefaultCase::Open() {
@@ -98,6 +104,7 @@ void OpenCustomDefaultCase::FirstPress() {
         zv::Log::Error("[OpenCustomDefaultCase::Open] No chooser to keep custom brawler {}", idDropBrawler);
     }
     data->SaveNow();
+    ShowGems();
     if (_allScript) _allScript->RenewalGems();
     if (!anim) {
         pop();
@@ -106,7 +113,14 @@ void OpenCustomDefaultCase::FirstPress() {
 }
 
 void OpenCustomDefaultCase::Reveal() {
+    const auto rarity = ChooseCustomBrawler::RarityOf(idDropBrawler);
+    if (audio)
+        if (auto* sound = audio->GetComponent<zv::AudioSource>())
+            sound->SetClip(_fanfares[static_cast<size_t>(rarity)]);
     Show(audio, true);
+    static constexpr const char* kRarityNames[] = {"", "Обычный", "Эпический", "Легендарный", ""};
+    if (_prizeName && Chooser() != nullptr) _prizeName->SetText(Chooser()->GetName(idDropBrawler));
+    if (_prizeRarity) _prizeRarity->SetText(kRarityNames[static_cast<size_t>(rarity)]);
     Show(dropCoin, false);
     Show(dropBrawler, true);
     if (but) but->SetInteractable(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class AnimationCase;
 class CustomDefaultBox;
@@ -35,6 +37,10 @@ public:
     bool firstPress = false, secondPress = false;
 
     zv::Ref<zv::Text> amountCoin;
+    // The gems on the shop object; the won brawler's name and rarity under its view.
+    zv::Ref<zv::Text> _shopGems, _prizeName, _prizeRarity;
+    // The fanfare of the reveal, by rarity value.
+    std::array<std::shared_ptr<zv::AudioClip>, 5> _fanfares;
     // The appearing case, the coin view, the prize holder, the sound object, the custom case's
     // menu (hidden while the screen shows), and the gem counter shown over the screen.
     zv::Ref<zv::GameObject> emergenceCase, dropCoin, dropBrawler, audio, customCaseMenu, shop;
@@ -57,5 +63,6 @@ public:
 private:
     void FirstPress();
     void Reveal();
+    void ShowGems();
     Assets::Scripts::Custom::ChooseCustomBrawler* Chooser();
 };

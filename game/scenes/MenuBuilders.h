@@ -3,11 +3,16 @@
 #include "game/menu/AllScript.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zv {
+class Button;
+class GameObject;
+class Image;
+class Text;
 class Transform;
-}
+}  // namespace zv
 
 // The main menu's builders, one per group of panels; each creates its objects under the canvas
 // and fills the hub's fields for them.
@@ -23,6 +28,19 @@ struct MenuContext : widgets::ScreenContext {
 widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas,
                               zv::Ref<zv::GameObject> AllScript::*panel, const std::string& title);
 
+// One button of the collection grid: a dark box named after the description it opens for
+// brawler `id` (unusable until the hub says otherwise), a `cell`-sized portrait area in
+// `portraitColor` at its top and the name under it.
+struct CollectionCell {
+    zv::GameObject* root;
+    zv::Button* button;
+    zv::Image* back;
+    zv::Image* portrait;
+    zv::Text* name;
+};
+CollectionCell MakeCollectionCell(const MenuContext& c, zv::Transform* content, std::int32_t id, float cell,
+                                  zv::Color portraitColor, const std::string& name);
+
 // The band of the main screen that holds the row of case tiles, from the screen's top.
 inline constexpr float kCaseRowTop = 1180.0f;
 inline constexpr float kCaseRowHeight = 360.0f;
@@ -33,6 +51,12 @@ void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);
 void BuildMainScreen(const MenuContext& c, zv::Transform* canvas);
 // "brawlersMenu" (the collection grid) and "brawlersDescription".
 void BuildCollection(const MenuContext& c, zv::Transform* canvas);
+// The chooser's ten custom brawlers, first in the collection grid's `content`, hidden until the
+// custom case is complete (CustomCaseBuilder.cpp).
+void BuildCustomBrawlerCells(const MenuContext& c, zv::Transform* content, float cell);
+// The custom case: its tile at the end of the case row, its panel with the slot list and the
+// slot settings, its notices and its opening screen (CustomCaseBuilder.cpp and the files beside).
+void BuildCustomCase(const MenuContext& c, zv::Transform* canvas);
 // "profile" with "bread", and the panels opened from it.
 void BuildProfile(const MenuContext& c, zv::Transform* canvas);
 // "eventBS", the mini-game chooser.

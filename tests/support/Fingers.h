@@ -24,6 +24,19 @@ inline ::testing::AssertionResult Tap(Engine& engine, const std::string& path) {
     return ::testing::AssertionSuccess();
 }
 
+// A finger dragged from the centre of the element `path` by (dx, dy) reference pixels, as the
+// script command `drag` does; it fails, saying why, when the element cannot be reached.
+inline ::testing::AssertionResult Drag(Engine& engine, const std::string& path, float dx, float dy) {
+    CommandResult failure;
+    Vector2 from;
+    GameObject* element = ElementChecks::FindActive(path, failure);
+    if (element == nullptr || !ElementChecks::Reachable(*element, path, from, failure))
+        return ::testing::AssertionFailure()
+               << "drag " << path << ": expected " << failure.expected << ", found " << failure.found;
+    ElementChecks::Drag([&engine] { engine.RunFrames(1); }, from, {dx, dy});
+    return ::testing::AssertionSuccess();
+}
+
 // A key held down, then let go, each followed by a frame, as the script commands `key-down` and
 // `key-up` do; Key does both.
 inline void Hold(Engine& engine, KeyCode key) {
