@@ -140,7 +140,9 @@ void CustomDefaultBox::LoadSlotPicture(std::int32_t id, bool counted) {
 zv::Task<> CustomDefaultBox::SlotPictureLoader(std::int32_t id, std::uint64_t generation, bool counted) {
     const auto i = static_cast<size_t>(id);
     CustomBrawlerData* store = CustomBrawlerData::Instance();
-    std::shared_ptr<zv::Sprite> picture = store != nullptr ? co_await store->GetImageData(id) : nullptr;
+    // Not inside a conditional expression: g++ 12 destroys such an awaited temporary twice.
+    std::shared_ptr<zv::Sprite> picture;
+    if (store != nullptr) picture = co_await store->GetImageData(id);
     if (_generation[i] != generation) co_return;  // a typed address took the slot over
     if (!picture) {
         StartStoredDownload(id, generation, counted);
@@ -168,7 +170,7 @@ void CustomDefaultBox::StartStoredDownload(std::int32_t id, std::uint64_t genera
         const std::shared_ptr<zv::Sprite> picture = SpriteOf(download);
         ShowSlotPicture(id, picture);
         if (CustomBrawlerData* store = CustomBrawlerData::Instance()) store->SaveImageDataToDirectory(id, picture);
-    });
+    }, _downloadLimits);
 }
 
 void CustomDefaultBox::ShowSlotPicture(std::int32_t id, const std::shared_ptr<zv::Sprite>& picture) {
@@ -249,7 +251,7 @@ void CustomDefaultBox::LinkLoader(const std::string& address, bool forced) {
         if (_generation[static_cast<size_t>(slot)] != generation) return;
         _fetch[static_cast<size_t>(slot)] = Fetch::Idle;
         OnLinkLoaded(slot, address, download);
-    });
+    }, _downloadLimits);
 }
 
 void CustomDefaultBox::OnLinkLoaded(std::int32_t slot, const std::string& address,

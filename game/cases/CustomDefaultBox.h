@@ -66,6 +66,8 @@ public:
     zv::Ref<AllScript> _allScript;
     // Pictures shown in the slot preview are fitted to this square, in reference pixels.
     float _previewSize = 250.0f;
+    // The limits of every download (the game's own unless a test needs a shorter wait).
+    zv::PictureLimits _downloadLimits;
 
     void Start() override;
     // Reads the stored slots (addresses, names, descriptions) and recounts the case.

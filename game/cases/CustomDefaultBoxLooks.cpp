@@ -168,7 +168,7 @@ void CustomDefaultBox::PreviewLook(const Look& look) {
         if (zv::Image* preview = (this->*look.preview).Get()) preview->SetSprite(state.previewed);
         SetInteractable(this->*look.buyButton, true);
         SetText(this->*look.error, "");
-    });
+    }, _downloadLimits);
 }
 
 bool CustomDefaultBox::RenewalLook(const Look& look) {
@@ -214,7 +214,7 @@ void CustomDefaultBox::LookLoader(const Look& look) {
         zv::StartTask(this, WriteCachedLook(look, picture, zv::Prefs::GetString(look.key)));
         ClearField(this->*look.link);
         SetText(this->*look.error, "");
-    });
+    }, _downloadLimits);
 }
 
 zv::Task<> CustomDefaultBox::ShowCachedLook(const Look& look, std::string url, std::uint64_t generation) {
