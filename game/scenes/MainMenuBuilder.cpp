@@ -110,6 +110,9 @@ AllScript* BuildMainMenu() {
     menu::BuildInfoPanels(c, canvas);
     menu::BuildCases(c, canvas);
     menu::BuildCustomCase(c, canvas);
+    menu::BuildPassDrops(c, canvas);
+    menu::BuildCodeMenu(c, canvas);
+    menu::BuildNotices(c, canvas);
     return hub;
 }
 
