@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/analytics/AnalyticsEvents.h"
+#include "game/art/SoundKit.h"
 #include "game/cases/AnimationCase.h"
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
@@ -25,6 +26,11 @@ void OpenCase::OnEnable() {
     GrantSpecial();
 }
 
+void OpenCase::OnDisable() {
+    AllScript* hub = methodsMainCamera.Get();
+    if (hub != nullptr && !hub->IsDestroying() && hub->gameObject()->activeInHierarchy()) Duck(hub, false);
+}
+
 bool OpenCase::GrantSpecial() {
     if (but) but->SetInteractable(false);
     const std::int32_t special = SpecialBrawler();
@@ -33,7 +39,11 @@ bool OpenCase::GrantSpecial() {
     if (data == nullptr) return false;
     data->SetBrawlersArray(special, true);
     data->SaveNow();
-    if (methodsMainCamera) methodsMainCamera->RenewalBrawlers();
+    if (AllScript* hub = methodsMainCamera.Get()) {
+        hub->RenewalBrawlers();
+        const auto rarity = static_cast<game::art::Rarity>(hub->brawlerUI.RarityOf(special));
+        hub->SetSoundOneShot(game::art::SoundKit::Shared().Fanfare(rarity), 1.0f);
+    }
     OnButton();
     Duck(methodsMainCamera, true);
     return true;

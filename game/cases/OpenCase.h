@@ -48,6 +48,8 @@ public:
     std::int32_t SpecialBrawler() const;
 
     void OnEnable() override;
+    // However the screen goes (its button, or Esc closing a popup), the music comes back.
+    void OnDisable() override;
     void OnButton() override;
     void pop() override;
     void zorbPassOn() override;
