@@ -51,6 +51,7 @@ void ChooseCustomBrawler::OnEnable() {
     store->OnDescriptionChangeHandler.Add(this, &ChooseCustomBrawler::UpdateDescriptions);
     store->OnNameChangeHandler.Add(this, &ChooseCustomBrawler::UpdateNames);
     store->OnCustomCaseSetupFullCompleteHandler.Add(this, &ChooseCustomBrawler::ShowFighters);
+    store->OnPicturesChangedHandler.Add(this, &ChooseCustomBrawler::PicturesChanged);
 }
 
 void ChooseCustomBrawler::OnDisable() {
@@ -60,6 +61,7 @@ void ChooseCustomBrawler::OnDisable() {
     store->OnDescriptionChangeHandler.Remove(this, &ChooseCustomBrawler::UpdateDescriptions);
     store->OnNameChangeHandler.Remove(this, &ChooseCustomBrawler::UpdateNames);
     store->OnCustomCaseSetupFullCompleteHandler.Remove(this, &ChooseCustomBrawler::ShowFighters);
+    store->OnPicturesChangedHandler.Remove(this, &ChooseCustomBrawler::PicturesChanged);
 }
 
 void ChooseCustomBrawler::Start() {
@@ -143,6 +145,11 @@ void ChooseCustomBrawler::UpdateImages() {
         if (!picture && IsOwned(id)) picture = CustomBrawlerData::PictureOr(id, starter, "ChooseCustomBrawler::UpdateImages");
         if (picture && image->sprite() != picture) image->SetSprite(picture);
     }
+}
+
+void ChooseCustomBrawler::PicturesChanged() {
+    UpdateImages();
+    if (_allScript) _allScript->RenewalCurrentCustomBrawler();
 }
 
 void ChooseCustomBrawler::ShowFighters() {

@@ -60,6 +60,8 @@ public:
     void UpdateDescriptions();
     void UpdateImages();
     void ShowFighters();
+    // A picture came: the tiles and the menu's current brawler show it.
+    void PicturesChanged();
     // Reads the stored flags, names and descriptions again and refreshes every tile.
     void ReadStored();
 

@@ -169,6 +169,7 @@ zv::Task<> CustomBrawlerData::LoadAll() {
 }
 
 void CustomBrawlerData::CallSubscribersIfLoadComplete() {
+    if (!OnPicturesChangedHandler.Empty()) OnPicturesChangedHandler.Raise();
     IsImagesLoadComplete = true;
     for (const std::shared_ptr<zv::Sprite>& sprite : _brawlerSprites)
         if (!sprite) IsImagesLoadComplete = false;

@@ -39,6 +39,8 @@ public:
     zv::HandlerList<> OnNameChangeHandler;
     zv::HandlerList<> OnDescriptionChangeHandler;
     zv::HandlerList<> OnCustomCaseSetupFullCompleteHandler;
+    // Raised whenever a slot's picture may have come or changed (a file read, a save), complete or not.
+    zv::HandlerList<> OnPicturesChangedHandler;
 
     // The memory entry of a slot: nullptr while it has no picture, and (logged) outside 0 to 9.
     std::shared_ptr<zv::Sprite> GetSprite(std::int32_t id) const;

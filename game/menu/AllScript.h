@@ -108,6 +108,8 @@ public:
     // The custom case's panel and the notice that it needs ten complete slots to open.
     zv::Ref<zv::GameObject> customCaseMenu, completeNotice;
     void OpenCustomCase();
+    // The menu shows the current brawler again when it is a custom one: its picture may have come.
+    void RenewalCurrentCustomBrawler();
     void ClosedCustomCase();
     void CompleteNotice();
 

@@ -64,6 +64,13 @@ void AllScript::choiceBrawler() {
     ShowCurrentBrawler(idBrawler);
 }
 
+void AllScript::RenewalCurrentCustomBrawler() {
+    const DataService* data = game::Profile("AllScript::RenewalCurrentCustomBrawler");
+    if (data == nullptr || !IsCustom(data->CurrentBrawler())) return;
+    const std::int32_t index = CustomIndex(data->CurrentBrawler());
+    if (index < Assets::Scripts::BrawlerIds::kCustomBrawlerCount) ShowCurrentBrawler(data->CurrentBrawler());
+}
+
 void AllScript::ChoiceDefaultBrawler() {
     idBrawler = Assets::Scripts::BrawlerIds::kStartingBrawler;
     choiceBrawler();
