@@ -35,7 +35,13 @@ std::int32_t OpenCase2::Price() const {
 
 void OpenCase2::BuyCase(std::int32_t id) {
     DataService* data = game::Profile("OpenCase2::BuyCase");
-    if (data == nullptr) return;
+    const GameCore* core = game::Core("OpenCase2::BuyCase");
+    if (data == nullptr || core == nullptr) return;
+    // The price goes through the payment notification: with nothing to take it the case would be free.
+    if (core->OnRequestCasePaymentHandler.Empty()) {
+        zv::Log::Error("[OpenCase2::BuyCase] Nothing takes payments: case '{}' stays shut", boxCode);
+        return;
+    }
     Show(dropBrawlerGems, false);
     rightID = id;
     if (button) button->SetInteractable(false);
