@@ -286,6 +286,7 @@ void BuildCases(const MenuContext& c, zv::Transform* canvas) {
     BuildCaseTiles(c, CaseTiles::Get().Tiles(), opener, odds);
     BuildSavedPrize(c, canvas, CaseTiles::Get().NewTile());
     BuildFirstCase(c, canvas);
+    BuildDebugPanel(c, opener);
 }
 
 }  // namespace game::menu

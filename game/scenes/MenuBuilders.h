@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Assets::Scripts::Case {
+class OpenNewCaseSystem;
+}
+
 namespace zv {
 class Button;
 class GameObject;
@@ -69,6 +73,9 @@ void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas);
 // prize's panel with the service that remembers it, the new-case popup, the first case and the
 // not-enough-funds notice. Built last, so its screens lie over every panel.
 void BuildCases(const MenuContext& c, zv::Transform* canvas);
+// The developer's debug panel, only in the development environment (--dev): its switches clear
+// brawlers or the custom case, or raise `opener`'s drop chance (DebugPanelBuilder.cpp).
+void BuildDebugPanel(const MenuContext& c, Assets::Scripts::Case::OpenNewCaseSystem* opener);
 
 // ---- the economy's screens ----
 // The shop's offers under its balances: coins for gems and tickets, the ads-for-gems ladder, the

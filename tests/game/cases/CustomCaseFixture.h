@@ -22,6 +22,7 @@ using Assets::Scripts::Custom::CustomBrawlerData;
 // own; the editor is driven through its screens as a finger would.
 class CustomCaseWorld : public CaseWorld {
 public:
+    using CaseWorld::CaseWorld;
     // Builds the menu for a registered player (set up further by `profile`).
     AllScript& OpenMenu(const std::function<void(DataService&)>& profile = {}) {
         Open([&profile](DataService& d) {
