@@ -1,0 +1,169 @@
+// The custom avatar and background: previewed from a typed address, stored when bought, shown
+// again at every start from the network or, when it is down, from the last good picture; a
+// failed download never changes what the player bought.
+#include "engine/core/LogCapture.h"
+#include "engine/platform/Caching.h"
+#include "engine/ui/Image.h"
+#include "tests/game/cases/CustomCaseFixture.h"
+
+#include <optional>
+
+namespace cases_test {
+namespace {
+
+class CustomLooksTest : public CustomCaseTest {
+protected:
+    // The editor's avatar and background fields on images and fields of the test's own (the
+    // profile screens own them in the game).
+    void Wire() {
+        auto image = [](const char* name) {
+            return zv::GameObject::Create(name)->AddComponent<zv::Image>();
+        };
+        auto field = [](const char* name) {
+            return zv::GameObject::Create(name)->AddComponent<zv::InputField>();
+        };
+        auto button = [](const char* name) {
+            auto* b = zv::GameObject::Create(name)->AddComponent<zv::Button>();
+            b->SetInteractable(false);
+            return b;
+        };
+        auto text = [](const char* name) { return zv::GameObject::Create(name)->AddComponent<zv::Text>(); };
+        box->avatarMenu = image("avatarMenu");
+        box->avatarProfile = image("avatarProfile");
+        box->avatarEditeCustomAvatar = image("avatarEditeCustomAvatar");
+        box->bg = image("bg");
+        box->bgSetting = image("bgSetting");
+        box->linkAvatar = field("linkAvatar");
+        box->linkBg = field("linkBg");
+        box->loadCustomAvatar = button("loadCustomAvatar");
+        box->buyCustomAvatar = button("buyCustomAvatar");
+        box->loadCustomBg = button("loadCustomBg");
+        box->buyCustomBg = button("buyCustomBg");
+        box->errorTextAvatar = text("errorTextAvatar");
+        box->errorTextBg = text("errorTextBg");
+    }
+    void OpenWired(const std::function<void(DataService&)>& profile = {}) {
+        OpenMenu(profile);
+        Wire();
+    }
+    // Types and previews an avatar address as the avatar setting screen does.
+    void PreviewAvatar(const std::string& url) {
+        box->linkAvatar->SetText(url);
+        box->CheakedAvatarUrl();
+        box->LoadAvatar();
+        Land();
+    }
+    void PreviewBackground(const std::string& url) {
+        box->linkBg->SetText(url);
+        box->CheakedBgUrl();
+        box->LoadBG();
+        Land();
+    }
+    static int Width(const zv::Ref<zv::Image>& image) {
+        return image && image->sprite() && image->sprite()->texture ? image->sprite()->texture->width() : 0;
+    }
+};
+
+TEST_F(CustomLooksTest, APreviewOnlyShowsAndABuyNeedsAPreviewedPicture) {
+    OpenWired();
+    PreviewAvatar(server.Url("/page.html"));
+    EXPECT_EQ(box->errorTextAvatar->text(), "По адресу не картинка PNG или JPEG");
+    EXPECT_EQ(box->linkAvatar->text(), "");
+    EXPECT_FALSE(box->buyCustomAvatar->interactable());
+    zv::LogCapture log;
+    EXPECT_FALSE(box->RenewalCustomAvatar());  // nothing was previewed: nothing is bought
+    EXPECT_TRUE(log.Contains(zv::LogLevel::Error, "No picture was previewed"));
+    EXPECT_EQ(zv::Prefs::GetString("urlAvatar"), "");
+
+    PreviewAvatar(server.Url("/avatar.png"));
+    EXPECT_EQ(box->errorTextAvatar->text(), "");
+    EXPECT_TRUE(box->buyCustomAvatar->interactable());
+    EXPECT_EQ(Width(box->avatarEditeCustomAvatar), 48);
+    EXPECT_EQ(Width(box->avatarMenu), 0);  // a preview is not yet the player's avatar
+    EXPECT_EQ(zv::Prefs::GetString("urlAvatar"), "");
+
+    // An empty field turns loading and buying off.
+    box->linkAvatar->SetText("");
+    box->CheakedAvatarUrl();
+    EXPECT_FALSE(box->loadCustomAvatar->interactable());
+    EXPECT_FALSE(box->buyCustomAvatar->interactable());
+}
+
+TEST_F(CustomLooksTest, ABoughtLookIsStoredShownEverywhereAndComesAgainAtTheNextStart) {
+    OpenWired();
+    PreviewAvatar(server.Url("/avatar.png"));
+    ASSERT_TRUE(box->RenewalCustomAvatar());
+    EXPECT_EQ(zv::Prefs::GetString("urlAvatar"), server.Url("/avatar.png"));
+    for (const auto& image : {box->avatarMenu, box->avatarProfile, box->avatarEditeCustomAvatar})
+        EXPECT_EQ(Width(image), 48);
+    PreviewBackground(server.Url("/background.png"));
+    ASSERT_TRUE(box->RenewalCustomBG());
+    EXPECT_EQ(zv::Prefs::GetString("urlBg"), server.Url("/background.png"));
+    EXPECT_EQ(Width(box->bg), 54);
+    Settle();
+
+    Restart();
+    OpenWired();
+    box->RenewalStartCustomAvatar();
+    box->RenewalStartCustomBG();
+    Land();
+    Settle();
+    Land();
+    EXPECT_EQ(Width(box->avatarMenu), 48);
+    EXPECT_EQ(Width(box->bg), 54);
+    EXPECT_EQ(box->errorTextAvatar->text(), "");
+}
+
+TEST_F(CustomLooksTest, WithTheServerDownTheLastGoodPictureShowsAndTheChoiceStays) {
+    std::optional<zv::test::PictureServer> looks;
+    looks.emplace();
+    const std::string avatar = looks->Url("/avatar.png");
+    const std::string background = looks->Url("/background.png");
+    OpenWired([](DataService& d) {
+        d.SelectAvatar(-5);
+        d.SaveNow();
+    });
+    zv::Prefs::SetInt("IdBG", -5);
+    PreviewAvatar(avatar);
+    ASSERT_TRUE(box->RenewalCustomAvatar());
+    PreviewBackground(background);
+    ASSERT_TRUE(box->RenewalCustomBG());
+    Land();
+    Settle();
+
+    looks.reset();  // the network is down from here on
+    Restart();
+    OpenWired();
+    box->RenewalStartCustomAvatar();
+    box->RenewalStartCustomBG();
+    for (int i = 0; i < 3; ++i) {
+        Settle();
+        Land();
+    }
+    EXPECT_EQ(Width(box->avatarMenu), 48);
+    EXPECT_EQ(Width(box->bg), 54);
+    EXPECT_EQ(box->errorTextAvatar->text(), "Не удалось связаться с сайтом");
+    // What the player bought is untouched.
+    EXPECT_EQ(data->SelectedAvatar(), -5);
+    EXPECT_EQ(zv::Prefs::GetInt("IdBG"), -5);
+    EXPECT_EQ(zv::Prefs::GetString("urlAvatar"), avatar);
+    EXPECT_EQ(zv::Prefs::GetString("urlBg"), background);
+
+    // Without a last good picture the standard ones show, for this run only.
+    std::filesystem::remove_all(zv::Caching::CachePath());
+    Restart();
+    OpenWired();
+    box->RenewalStartCustomAvatar();
+    box->RenewalStartCustomBG();
+    for (int i = 0; i < 3; ++i) {
+        Settle();
+        Land();
+    }
+    EXPECT_EQ(box->avatarMenu->sprite(), hub->avatars[0]);
+    EXPECT_EQ(box->bg->sprite(), hub->backGroundArray[0]);
+    EXPECT_EQ(data->SelectedAvatar(), -5);
+    EXPECT_EQ(zv::Prefs::GetInt("IdBG"), -5);
+}
+
+}  // namespace
+}  // namespace cases_test
