@@ -98,10 +98,20 @@ void Overview(const MenuContext& c, const PanelFrame& frame, CustomDefaultBox& b
     TopLeft(price->gameObject(), 62.0f, 0.0f, {120.0f, 56.0f});
 }
 
+// A frame over the custom case's own panel: its title bar is opaque, so the panel's title does not
+// show through it.
+PanelFrame InnerFrame(const MenuContext& c, zv::Transform* parent, const Name& name, const std::string& title,
+                      const Name& close) {
+    const PanelFrame frame = MakePanelFrame(c, parent, name, title, close);
+    if (zv::Transform* bar = frame.root->transform()->Find("TitleBar"))
+        bar->gameObject()->GetComponent<zv::Image>()->SetColor(Palette::Navy);
+    return frame;
+}
+
 // The slot list: each slot's name (or "Пустой слот") with its rarity and the button to edit it.
 void CreateMenu(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& box) {
     constexpr auto kClose = ZV_NAMED(CustomDefaultBox, CloseCreateMenu);
-    const PanelFrame frame = MakePanelFrame(c, parent, ZV_FIELD(box, createMenu), "Бойцы кейса", kClose);
+    const PanelFrame frame = InnerFrame(c, parent, ZV_FIELD(box, createMenu), "Бойцы кейса", kClose);
     Bind(c, frame.back, &box, kClose);
     const float w = frame.bodySize.x;
     zv::Text* hint = Paragraph(c, frame.body, "CreateHint",
@@ -148,7 +158,7 @@ void OnEdit(zv::InputField* field, CustomDefaultBox* box, void (CustomDefaultBox
 // A slot's settings: the picture and the address it comes from, the name and the description.
 void SettingMenu(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& box) {
     constexpr auto kClose = ZV_NAMED(CustomDefaultBox, CloseSettingMenu);
-    const PanelFrame frame = MakePanelFrame(c, parent, ZV_FIELD(box, settingMenu), "Настройка бойца", kClose);
+    const PanelFrame frame = InnerFrame(c, parent, ZV_FIELD(box, settingMenu), "Настройка бойца", kClose);
     Bind(c, frame.back, &box, kClose);
     const float w = frame.bodySize.x;
     constexpr float kPreview = 460.0f;

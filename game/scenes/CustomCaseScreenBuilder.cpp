@@ -41,7 +41,8 @@ void Prize(const MenuContext& c, zv::Transform* screen, OpenCustomDefaultCase& o
     TopCentre(glow->gameObject(), 0.0f, {820.0f, 820.0f});
     for (int slot = 0; slot < OpenCustomDefaultCase::kViews; ++slot) {
         zv::Image* view = Picture(c, holder->transform(), fmt::format("massBrawler[{}]", slot), nullptr);
-        zv::UiFactory::Place(view->gameObject(), {0.5f, 1.0f}, {0.0f, -410.0f}, {kPrize, kPrize});
+        // Its top stays put as it is sized: centred on the glow, clear of the name below.
+        zv::UiFactory::Place(view->gameObject(), {0.5f, 1.0f}, {0.0f, -150.0f}, {kPrize, kPrize});
         opener.massBrawler[static_cast<size_t>(slot)] = view->gameObject();
         view->gameObject()->SetActive(false);
     }
