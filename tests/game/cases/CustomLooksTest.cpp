@@ -13,34 +13,28 @@ namespace {
 
 class CustomLooksTest : public CustomCaseTest {
 protected:
+    template <typename T>
+    static T* Make(const char* name) {
+        return zv::GameObject::Create(name)->AddComponent<T>();
+    }
     // The editor's avatar and background fields on images and fields of the test's own (the
     // profile screens own them in the game).
     void Wire() {
-        auto image = [](const char* name) {
-            return zv::GameObject::Create(name)->AddComponent<zv::Image>();
-        };
-        auto field = [](const char* name) {
-            return zv::GameObject::Create(name)->AddComponent<zv::InputField>();
-        };
-        auto button = [](const char* name) {
-            auto* b = zv::GameObject::Create(name)->AddComponent<zv::Button>();
+        box->avatarMenu = Make<zv::Image>("avatarMenu");
+        box->avatarProfile = Make<zv::Image>("avatarProfile");
+        box->avatarEditeCustomAvatar = Make<zv::Image>("avatarEditeCustomAvatar");
+        box->bg = Make<zv::Image>("bg");
+        box->bgSetting = Make<zv::Image>("bgSetting");
+        box->linkAvatar = Make<zv::InputField>("linkAvatar");
+        box->linkBg = Make<zv::InputField>("linkBg");
+        box->loadCustomAvatar = Make<zv::Button>("loadCustomAvatar");
+        box->buyCustomAvatar = Make<zv::Button>("buyCustomAvatar");
+        box->loadCustomBg = Make<zv::Button>("loadCustomBg");
+        box->buyCustomBg = Make<zv::Button>("buyCustomBg");
+        box->errorTextAvatar = Make<zv::Text>("errorTextAvatar");
+        box->errorTextBg = Make<zv::Text>("errorTextBg");
+        for (const auto& b : {box->loadCustomAvatar, box->buyCustomAvatar, box->loadCustomBg, box->buyCustomBg})
             b->SetInteractable(false);
-            return b;
-        };
-        auto text = [](const char* name) { return zv::GameObject::Create(name)->AddComponent<zv::Text>(); };
-        box->avatarMenu = image("avatarMenu");
-        box->avatarProfile = image("avatarProfile");
-        box->avatarEditeCustomAvatar = image("avatarEditeCustomAvatar");
-        box->bg = image("bg");
-        box->bgSetting = image("bgSetting");
-        box->linkAvatar = field("linkAvatar");
-        box->linkBg = field("linkBg");
-        box->loadCustomAvatar = button("loadCustomAvatar");
-        box->buyCustomAvatar = button("buyCustomAvatar");
-        box->loadCustomBg = button("loadCustomBg");
-        box->buyCustomBg = button("buyCustomBg");
-        box->errorTextAvatar = text("errorTextAvatar");
-        box->errorTextBg = text("errorTextBg");
     }
     void OpenWired(const std::function<void(DataService&)>& profile = {}) {
         OpenMenu(profile);
