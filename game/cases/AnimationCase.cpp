@@ -7,6 +7,7 @@
 #include "engine/ui/UiTween.h"
 #include "game/cases/FirstCaseOpen.h"
 #include "game/cases/OlderCaseScreen.h"
+#include "game/menu/side/JokeBox.h"
 
 namespace {
 
@@ -85,8 +86,13 @@ void AnimationCase::Next() {
 void AnimationCase::FlashEnd() {
     if (flash) flash->SetActive(false);
     if (videoMeme) return;
-    if (firstORnot && next1) next1->pop();
-    if (!firstORnot && next2) next2->pop();
+    if (firstORnot) {
+        if (next1) next1->pop();
+    } else if (joke) {
+        if (next3) next3->pop();
+    } else if (next2) {
+        next2->pop();
+    }
 }
 
 void AnimationCase::but() {

@@ -280,13 +280,13 @@ void BuildCaseTiles(const MenuContext& c, const std::vector<CaseTile>& tiles, Op
     CustomTile(c, strip, kMargin + static_cast<float>(tiles.size()) * (kTileWidth + kTileGap));
 }
 
-void BuildCases(const MenuContext& c, zv::Transform* canvas) {
+FirstCaseOpen* BuildCases(const MenuContext& c, zv::Transform* canvas) {
     OpenNewCaseSystem* opener = BuildCaseScreen(c, canvas);
     CaseOddsPanel* odds = BuildCaseOdds(c, canvas, opener);
     BuildCaseTiles(c, CaseTiles::Get().Tiles(), opener, odds);
     BuildSavedPrize(c, canvas, CaseTiles::Get().NewTile());
-    BuildFirstCase(c, canvas);
     BuildDebugPanel(c, opener);
+    return BuildFirstCase(c, canvas);
 }
 
 }  // namespace game::menu

@@ -12,6 +12,7 @@
 #include "game/art/RarityColor.h"
 #include "game/cases/ChooseCustomBrawler.h"
 #include "game/cases/CustomDefaultBox.h"
+#include "game/cases/CustomDefaultBoxLink.h"
 #include "game/cases/OpenCustomDefaultCase.h"
 #include "game/menu/NotEnoughFunds.h"
 #include "game/scenes/CustomCaseBuilders.h"
@@ -309,6 +310,13 @@ void BuildCustomCase(const MenuContext& c, zv::Transform* canvas) {
     CustomDefaultBox* box = c.hub.customDefaultBox.Get();
     if (box == nullptr) return;
     box->_defaultBrawler = c.art.IconSprite(art::Icon::Question);
+    // The custom avatar and background show where the profile shows the chosen ones; the profile
+    // panels reach the editor through their seam.
+    box->avatarMenu = c.hub.avatarMainMenu;
+    box->avatarProfile = c.hub.avatarMenuProfile;
+    box->bg = c.hub.backGroundImage;
+    box->bgShader = c.hub.bgIconAnim;
+    Assets::Scripts::CustomDefaultBoxSeam::Get().Install(std::make_shared<CustomDefaultBoxLink>(box));
     OpenCustomDefaultCase* opener = BuildCustomCaseScreen(c, canvas);
     const PanelFrame frame = MenuPanel(c, canvas, &AllScript::customCaseMenu, "Свой кейс");
     Overview(c, frame, *box, *opener);
