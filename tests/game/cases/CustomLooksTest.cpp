@@ -4,6 +4,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Caching.h"
 #include "engine/ui/Image.h"
+#include "game/menu/ProfilePrices.h"
 #include "tests/game/cases/CustomCaseFixture.h"
 
 #include <optional>
@@ -157,6 +158,27 @@ TEST_F(CustomLooksTest, WithTheServerDownTheLastGoodPictureShowsAndTheChoiceStay
     EXPECT_EQ(box->bg->sprite(), hub->backGroundArray[0]);
     EXPECT_EQ(data->SelectedAvatar(), -5);
     EXPECT_EQ(zv::Prefs::GetInt("IdBG"), -5);
+}
+
+TEST_F(CustomLooksTest, TheProfilesBuyPaysOnlyForAPreviewedPictureAndShowsItOnTheProfilesPictures) {
+    OpenMenu();  // the menu's own editor, behind the profile's seam
+    box->linkAvatar = Make<zv::InputField>("linkAvatar");
+    box->errorTextAvatar = Make<zv::Text>("errorTextAvatar");
+    const std::int32_t gems = data->Gems();
+    zv::LogCapture log;
+    hub->BuyCustomAvatar();
+    EXPECT_EQ(data->Gems(), gems);
+    EXPECT_EQ(data->SelectedAvatar(), 0);
+    EXPECT_TRUE(log.Contains(zv::LogLevel::Error, "No picture was previewed"));
+
+    PreviewAvatar(server.Url("/avatar.png"));
+    hub->BuyCustomAvatar();
+    EXPECT_EQ(data->Gems(), gems - game::menu::kCustomAvatarPrice.amount);
+    EXPECT_EQ(data->SelectedAvatar(), AllScript::kCustomPicture);
+    EXPECT_EQ(Width(hub->avatarMainMenu), 48);
+    EXPECT_EQ(Width(hub->avatarMenuProfile), 48);
+    Land();
+    EXPECT_EQ(Width(hub->avatarMainMenu), 48);  // the loader's own download agrees
 }
 
 }  // namespace
