@@ -176,6 +176,10 @@ public:
     // ---- economy (AllScriptEconomy.cpp) ----
     // The not-enough-funds notice.
     void ShopNotice();
+    // Currency from other screens (the daily rewards): paid, refreshed and saved at once.
+    void AddGems(std::int32_t quantity);
+    void AddCoins(std::int32_t quantity);
+    void AddSkipAdsTickets(std::int32_t quantity);
 
     // ---- statistics (AllScriptStatistics.cpp) ----
     // Recounts the owned brawlers and writes the lifetime totals, the ad level and the balances.
