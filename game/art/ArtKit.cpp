@@ -4,6 +4,7 @@
 #include "game/art/AvatarArt.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/CurrencyArt.h"
+#include "game/art/FestiveArt.h"
 #include "game/art/GlowArt.h"
 #include "game/art/NewsArt.h"
 #include "game/art/PongArt.h"
@@ -87,6 +88,24 @@ SpritePtr ArtKit::GemPile(int l) {
 }
 SpritePtr ArtKit::CoinPile(int l) {
     return Get(Key("coin_pile", l), [l] { return CurrencyArt::CoinPile(l); });
+}
+SpritePtr ArtKit::Calendar() {
+    return Get("calendar", FestiveArt::Calendar);
+}
+SpritePtr ArtKit::Gift() {
+    return Get("gift", FestiveArt::Gift);
+}
+SpritePtr ArtKit::Snowflake() {
+    return Get("snowflake", FestiveArt::Snowflake);
+}
+SpritePtr ArtKit::FirTree() {
+    return Get("fir_tree", FestiveArt::FirTree);
+}
+SpritePtr ArtKit::Garland() {
+    return Get("garland", FestiveArt::Garland);
+}
+SpritePtr ArtKit::SnowCap() {
+    return Get("snow_cap", FestiveArt::SnowCap);
 }
 SpritePtr ArtKit::Case(CaseColor c, bool open) {
     return Get(Key("case", I(c), open), [c, open] { return open ? CaseArt::Open(c) : CaseArt::Closed(c); });
@@ -234,6 +253,7 @@ std::vector<std::function<void(ArtKit&)>> ArtKit::CommonGroups() {
         for (int r = 0; r <= 4; ++r) k.RarityGlow(static_cast<Rarity>(r));
         for (int i = 0; i < AvatarArt::kCount; ++i) k.Avatar(i);
     });
+    groups.push_back([](ArtKit& k) { k.Calendar(), k.Gift(), k.Snowflake(), k.FirTree(); });
     return groups;
 }
 

@@ -46,6 +46,13 @@ public:
     std::shared_ptr<zv::Sprite> GemPile(int level);
     std::shared_ptr<zv::Sprite> CoinPile(int level);
     std::shared_ptr<zv::Sprite> Case(CaseColor color, bool open);
+    // The daily rewards and the New Year (FestiveArt).
+    std::shared_ptr<zv::Sprite> Calendar();
+    std::shared_ptr<zv::Sprite> Gift();
+    std::shared_ptr<zv::Sprite> Snowflake();
+    std::shared_ptr<zv::Sprite> FirTree();
+    std::shared_ptr<zv::Sprite> Garland();
+    std::shared_ptr<zv::Sprite> SnowCap();
 
     std::shared_ptr<zv::Sprite> Portrait(int id, Rarity rarity);
     std::shared_ptr<zv::Sprite> SkinPortrait(int baseId, int skinId, Rarity rarity);

@@ -14,6 +14,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
 #include "game/core/PreferenceArrays.h"
+#include "game/rewards/DailyRewardManager.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ void AllScript::InitializeStart() {
         RenewalGems();
         RenewalCoins();
         ReadClaimedPassPrizes();
+        if (_dailyRewardManager) _dailyRewardManager->Construct(this);
     }
     RepairPassBrawlers(*data);
 }

@@ -23,6 +23,7 @@
 namespace Assets::Scripts::Services {
 class DataService;
 }
+class DailyRewardManager;
 
 // The main-menu hub: holds every panel, text, picture and button of the main menu, fills them
 // from the player profile, opens and closes the panels, owns the menu music and two sound sources,
@@ -104,6 +105,10 @@ public:
     zv::Ref<zv::Text> _brawlerNameMainMenu;
     zv::Ref<zv::Image> _brawlerGlowMainMenu;
     SpriteArray _rarityGlows;  // by rarity value
+
+    // ==== daily rewards ====
+    // The calendar; InitializeStart hands it the hub, which starts the day's check.
+    zv::Ref<DailyRewardManager> _dailyRewardManager;
 
     // ---- state ----
     bool onOffAdidas = false;  // side menu open

@@ -18,6 +18,7 @@
 #include "game/cases/FirstCaseOpen.h"
 #include "game/cases/RequestCasePaymentService.h"
 #include "game/menu/NotEnoughFunds.h"
+#include "game/rewards/DailyRewardManager.h"
 #include "game/scenes/CaseBuilders.h"
 
 #include <fmt/format.h>
@@ -99,6 +100,7 @@ void Popup(const MenuContext& c, RequestCasePaymentService* service,
     auto* popup = zv::GameObject::Create("CasePopupNotification")->AddComponent<CasePopupNotification>();
     popup->_newCaseNameData += tile.code;
     popup->_casePaymentService = service;
+    if (c.hub._dailyRewardManager) popup->_dailyRewardManager = c.hub._dailyRewardManager->dailyRewardPanel;
     constexpr float kWidth = 860.0f, kHeight = 1040.0f;
     zv::GameObject* root = nullptr;
     zv::Transform* card =

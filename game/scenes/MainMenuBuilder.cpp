@@ -14,6 +14,7 @@
 #include "game/menu/AllScript.h"
 #include "game/menu/PanelRoutes.h"
 #include "game/scenes/MenuBuilders.h"
+#include "game/scenes/RewardBuilders.h"
 
 namespace game {
 namespace {
@@ -91,7 +92,9 @@ AllScript* BuildMainMenu() {
     menu::BuildMiniGameChooser(c, canvas);
     menu::BuildShopPanels(c, canvas);
     menu::BuildInfoPanels(c, canvas);
+    menu::BuildDailyRewards(c);
     menu::BuildCases(c, canvas);
+    menu::BuildNewYear(c, canvas, menu::GiftCases(c));
     return hub;
 }
 

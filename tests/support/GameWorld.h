@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/FileSystem.h"
@@ -64,6 +65,13 @@ public:
         return service;
     }
     GameCore* AddGameCore() { return zv::GameObject::Create("GameCore")->AddComponent<GameCore>(); }
+    // Today's daily reward counts as collected, so the calendar does not open over the main menu
+    // (tests of the menu's other screens); needs the system record.
+    static void DailyRewardCollectedToday() {
+        GameCore* core = GameCore::Instance();
+        ASSERT_TRUE(core != nullptr && core->SaveData.has_value());
+        core->SaveData->LastCollectionDate = zv::Clock::Now();
+    }
 
     // Waits (in real time, without running frames) until every pending worker job and
     // continuation has finished, so no timed save can happen meanwhile.

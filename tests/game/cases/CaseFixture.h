@@ -50,6 +50,7 @@ public:
     // Builds the menu; `profile` sets the player up first. The hub starts on the frame run here.
     AllScript& Open(const std::function<void(DataService&)>& profile = {}) {
         if (profile) profile(*data);
+        DailyRewardCollectedToday();
         hub = game::BuildMainMenu();
         engine().RunFrames(1);
         opener = Find("_caseSystem")->GetComponent<OpenNewCaseSystem>();

@@ -46,6 +46,7 @@ protected:
     // Builds the menu; `profile` sets the player up first. The hub starts on the frame run here.
     AllScript& Open(const std::function<void(DataService&)>& profile = {}) {
         if (profile) profile(*data);
+        DailyRewardCollectedToday();
         hub = game::BuildMainMenu();
         engine().RunFrames(1);
         return *hub;
