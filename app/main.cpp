@@ -1,4 +1,5 @@
 // zorbvimo: the command line, then the window or headless loop.
+#include "engine/audio/AudioSystem.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TreeDump.h"
@@ -99,6 +100,7 @@ Options Parse(int argc, char** argv) {
         }
     }
     o.display.window = !o.engine.headless;
+    if (!o.engine.headless) o.engine.workerThreads = zv::EngineConfig::WindowWorkerThreads();
     return o;
 }
 
@@ -154,6 +156,7 @@ int main(int argc, char** argv) {
     engine.AddSystem<zv::Input>();
     auto& render = engine.AddSystem<zv::RenderSystem>(options.display);
     engine.AddSystem<zv::UISystem>();
+    engine.AddSystem<zv::AudioSystem>();  // the sound device opens here, before the first scene
     if (!options.engine.headless && !render.HasWindow()) {
         std::fprintf(stderr,
                      "zorbvimo: cannot open a window (see the log above); --headless runs without one\n");

@@ -88,13 +88,15 @@ void BM_InitializeStart(benchmark::State& state) {
 }
 BENCHMARK(BM_InitializeStart)->Unit(benchmark::kMicrosecond);
 
+// One idle frame headless (no drawing), with the collection grid closed and open.
 void BM_IdleFrameUpdate(benchmark::State& state) {
     Menu menu;
     menu.Open();
+    if (state.range(0) != 0) menu.hub->OpenBrawlers();
     menu.engine.RunFrames(10);
     for (auto _ : state) menu.engine.Tick(1.0 / 60.0);
 }
-BENCHMARK(BM_IdleFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameUpdate)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameDrawSoftware(benchmark::State& state) {
     Menu menu(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

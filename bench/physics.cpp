@@ -36,8 +36,9 @@ GameObject* StaticBox(Vector2 position, Vector2 size, bool trigger = false) {
 // A pile: n dynamic boxes and circles dropped into a 20-unit-wide bin.
 void BuildPile(int n) {
     StaticBox({0, -0.5f}, {22, 1});
-    StaticBox({-10.5f, 20}, {1, 40});
-    StaticBox({10.5f, 20}, {1, 40});
+    // Walls tall enough for the largest pile: pieces that spill over fall for ever and never rest.
+    StaticBox({-10.5f, 40}, {1, 80});
+    StaticBox({10.5f, 40}, {1, 80});
     constexpr int kColumns = 16;
     for (int i = 0; i < n; ++i) {
         GameObject* go = GameObject::Create("piece");
@@ -114,7 +115,7 @@ void BM_TriggerBoard(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PileForming)->Arg(50)->Arg(800)->Iterations(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PileAtRest)->Arg(50)->Arg(800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PileAtRest)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerBoard)->Arg(50)->Arg(250)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // peak resident memory of the run. "fixed" runs headless frames of 1/60 s as fast as they go (the
 // scripts' way), so the start-up's own waits cost only their frames; "paced" lets real time pass
 // between frames as a window does, and its figure to the main scene has the waits taken off.
+#include "bench/support/ChildRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -15,10 +16,6 @@
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -28,15 +25,9 @@
 #include <string>
 #include <thread>
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-long long Now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
 
 // The start-up's own waits: the disclaimer's time and the pause after it (seconds).
 constexpr double kStartupWaits = 2.5 + Src::Startup::StartupController::kPauseAfterDisclaimer;
@@ -67,10 +58,10 @@ int RunChild(const std::string& dataDir, bool paced) {
         if (!drawn && inStartup) {
             render.DrawNow();
             drawn = true;
-            std::printf("@first_frame %lld\n", Now());
+            std::printf("@first_frame %lld\n", bench::SteadyNanoseconds());
         }
         if (InScene("SampleScene")) {
-            std::printf("@sample_scene %lld\n", Now());
+            std::printf("@sample_scene %lld\n", bench::SteadyNanoseconds());
             break;
         }
         if (paced) std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(kFrame));
@@ -93,43 +84,11 @@ struct ChildRun {
 // Runs this program again as the child and reads its moments and its peak memory.
 std::optional<ChildRun> SpawnChild(bool paced) {
     const zv::test::TempDir data("bench-startup");
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string mode = paced ? "--child-paced" : "--child-fixed";
-    std::string dir = data.path().string();
-    char* argv[] = {self.data(), mode.data(), dir.data(), nullptr};
-    const long long start = Now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) {
-        ::close(out[0]);
+    const auto run = bench::RunChild({std::filesystem::read_symlink("/proc/self/exe").string(),
+                                      paced ? "--child-paced" : "--child-fixed", data.path().string()});
+    if (!run || !run->moments.contains("first_frame") || !run->moments.contains("sample_scene"))
         return std::nullopt;
-    }
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    long long firstFrame = 0, sampleScene = 0;
-    if (const auto at = text.find("@first_frame "); at != std::string::npos)
-        firstFrame = std::stoll(text.substr(at + std::strlen("@first_frame ")));
-    if (const auto at = text.find("@sample_scene "); at != std::string::npos)
-        sampleScene = std::stoll(text.substr(at + std::strlen("@sample_scene ")));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || firstFrame == 0 || sampleScene == 0)
-        return std::nullopt;
-    return ChildRun{static_cast<double>(firstFrame - start) / 1e6,
-                    static_cast<double>(sampleScene - start) / 1e6,
-                    static_cast<double>(usage.ru_maxrss) / 1024.0};
+    return ChildRun{run->moments.at("first_frame"), run->moments.at("sample_scene"), run->peakRssMb};
 }
 
 void BM_Startup(benchmark::State& state) {

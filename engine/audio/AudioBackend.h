@@ -17,6 +17,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
+    // Whether Start reads the clip's samples (a silent device needs only its length).
+    virtual bool NeedsSamples() const { return true; }
     // False when the voice cannot sound (no free channel, a format the device refuses); the
     // backend has logged why.
     virtual bool Start(VoiceId id, const std::shared_ptr<AudioClip>& clip, float volume, bool loop) = 0;

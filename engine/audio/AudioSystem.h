@@ -22,8 +22,11 @@ struct AudioPlayRecord {
 
 // The engine's sound: owns the backend (SDL_mixer in a window, silent in headless runs) and the
 // table of voices, settles finished voices at the start of every frame, and keeps a bounded
-// history of what was played so tests and scripts can check it. Reach it with
-// Engine::Current().System<AudioSystem>(); AudioSource does.
+// history of what was played so tests and scripts can check it. A clip whose samples are not made
+// yet (a synthesised tune) is made on a worker and its voice starts on the first frame after, so
+// the main thread never synthesises; the silent backend needs no samples at all. Reach it with
+// Engine::Current().System<AudioSystem>(); AudioSource does. A window run makes it before its first
+// scene, so the sound device is never opened inside a frame.
 class AudioSystem final : public EngineSystem {
 public:
     // Picks the backend from the running engine: silent when headless, else SDL_mixer (falling
@@ -52,7 +55,12 @@ public:
 private:
     struct Voice {
         bool paused = false;
+        // Set while the clip's samples are being made: the voice reaches the backend once they are.
+        std::shared_ptr<AudioClip> waitingFor;
+        float volume = 1.0f;
+        bool loop = false;
     };
+    void StartWaitingVoices();
 
     std::unique_ptr<AudioBackend> backend_;
     std::unordered_map<VoiceId, Voice> voices_;

@@ -11,6 +11,7 @@ namespace zv {
 class SilentAudioBackend final : public AudioBackend {
 public:
     const char* name() const override { return "silent"; }
+    bool NeedsSamples() const override { return false; }
     bool Start(VoiceId id, const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
     void Stop(VoiceId id) override;
     void SetPaused(VoiceId id, bool paused) override;

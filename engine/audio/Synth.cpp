@@ -82,8 +82,16 @@ void Synth::ApplyEcho(const Echo& echo, int sampleRate, std::vector<float>& buff
 std::shared_ptr<AudioClip> Synth::Render(std::string name, const SynthRenderOptions& options) const {
     const double tail = EchoTail(options.echo);
     const double length = options.length > 0.0 ? options.length : duration() + tail;
-    const double rendered = options.loop ? std::max(length, duration()) + tail : length;
     const auto frames = static_cast<size_t>(std::ceil(length * sampleRate_));
+    // The mixing is the costly part: it waits until the samples are first read.
+    return AudioClip::Deferred(
+        std::move(name), sampleRate_, 1, static_cast<int>(frames),
+        [synth = *this, options, tail, length, frames] { return synth.Mix(options, tail, length, frames); });
+}
+
+std::vector<float> Synth::Mix(const SynthRenderOptions& options, double tail, double length,
+                              size_t frames) const {
+    const double rendered = options.loop ? std::max(length, duration()) + tail : length;
     std::vector<float> buffer(static_cast<size_t>(std::ceil(rendered * sampleRate_)), 0.0f);
     for (const Tone& t : tones_) RenderTone(t, buffer);
     ApplyEcho(options.echo, sampleRate_, buffer);
@@ -97,7 +105,7 @@ std::shared_ptr<AudioClip> Synth::Render(std::string name, const SynthRenderOpti
         const float gain = std::clamp(options.peak, 0.0f, 1.0f) / peak;
         for (float& s : buffer) s *= gain;
     }
-    return AudioClip::FromFloat(std::move(name), sampleRate_, 1, std::move(buffer));
+    return buffer;
 }
 
 }  // namespace zv

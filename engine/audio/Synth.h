@@ -39,12 +39,15 @@ public:
     double duration() const;
     int sampleRate() const { return sampleRate_; }
 
+    // The clip these tones make; its length is known at once, its samples are mixed when first read.
     std::shared_ptr<AudioClip> Render(std::string name, const SynthRenderOptions& options = {}) const;
 
     // Equal temperament with A4 = MIDI note 69 = 440 Hz; fractions bend the pitch.
     static float NoteFrequency(float midiNote);
 
 private:
+    std::vector<float> Mix(const SynthRenderOptions& options, double tail, double length,
+                           size_t frames) const;
     void RenderTone(const Tone& tone, std::vector<float>& out) const;
     static void ApplyEcho(const Echo& echo, int sampleRate, std::vector<float>& buffer);
 

@@ -30,6 +30,10 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
+unsigned EngineConfig::WindowWorkerThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1u;
+}
+
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       random_(config_.seed.value_or(FreshSeed())),
@@ -74,8 +78,13 @@ void Engine::Tick(double realSeconds) {
     time_.EndFixedSteps();
     RunStarts();
     ForFrameList(Component::kUpdate, [](Component& c) { c.Update(); });
+    // Continuations first, so a routine waiting for a task's result sees it on the same frame.
+    if (config_.headless) {
+        tasks_.RunDueContinuations();
+    } else {
+        tasks_.RunContinuations();
+    }
     routines_.Tick();
-    tasks_.RunContinuations();
     CallSystems(systems_, &EngineSystem::OnAnimate);
     ForFrameList(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     CallSystems(systems_, &EngineSystem::OnRender);
@@ -85,6 +94,9 @@ void Engine::Tick(double realSeconds) {
     if (!quitDelivered_) scenes_.ApplyPendingLoad();
     CompactFrameList();
     CallSystems(systems_, &EngineSystem::OnEndOfFrame);
+    // Headless frames take no real time, so worker jobs land by rule, not by the machine's load:
+    // a frame ends once every job handed in has finished; their continuations run next frame.
+    if (config_.headless) tasks_.EndHeadlessFrame();
 }
 
 void Engine::RunFrames(int frames) {
@@ -99,8 +111,6 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames && !quitDelivered_; ++i) {
         Tick(config_.frameTime);
         if (done()) return true;
-        // Simulated frames take no real time; give worker threads a moment to finish their jobs.
-        if (tasks_.Outstanding() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
 }
@@ -346,6 +356,8 @@ void Engine::DeliverQuit() {
 void Engine::Shutdown(double drainSeconds) {
     if (shutDown_) return;
     shutDown_ = true;
+    // Pictures and sounds made ahead are not worth waiting for; writes are.
+    tasks_.CancelDiscardable();
     if (!tasks_.Drain(drainSeconds)) {
         Log::Warning("[Engine::Shutdown] Pending tasks did not finish within {} s", drainSeconds);
     }

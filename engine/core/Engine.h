@@ -23,6 +23,8 @@ class GameObject;
 class Object;
 
 struct EngineConfig {
+    // No window and no sound device; frames last frameTime and end only once every worker job
+    // handed in has finished (see TaskScheduler), so runs repeat exactly.
     bool headless = true;
     bool development = false;
     // Length of one headless frame in seconds (windowed runs measure real time).
@@ -32,6 +34,10 @@ struct EngineConfig {
     // Start of the device clock; unset means the system clock.
     std::optional<DateTime> now;
     unsigned workerThreads = 2;
+    // For a window run: every core but one (at least one, at most seven), to paint pictures
+    // ahead and a frame's new pictures at once. Headless runs keep the default: their results do
+    // not depend on how many workers there are.
+    static unsigned WindowWorkerThreads();
     // Persistent data folder (--data-dir); unset means $ZV_DATA_DIR, else the XDG data folder.
     std::optional<std::filesystem::path> dataDir;
 };
@@ -89,8 +95,7 @@ public:
     // Headless helpers: frames of the configured frame time.
     void RunFrames(int frames);
     void RunSeconds(double seconds);
-    // Runs frames until `done` holds (checked after each frame) or maxFrames have run. While tasks
-    // are outstanding it pauses briefly between frames so worker jobs can finish.
+    // Runs frames until `done` holds (checked after each frame) or maxFrames have run.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 100000);
 
     void RequestQuit() { quitRequested_ = true; }
@@ -104,8 +109,9 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-    // Waits (at most drainSeconds) for pending tasks such as file writes, then destroys every
-    // scene. Called by the destructor when not called before.
+    // Drops the discardable worker jobs not started yet, waits (at most drainSeconds) for the
+    // other pending tasks such as file writes, then destroys every scene. Called by the
+    // destructor when not called before.
     void Shutdown(double drainSeconds = 3.0);
 
     // Object-model plumbing (called by GameObject, Component, Transform, SceneManager).

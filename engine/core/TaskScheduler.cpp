@@ -6,7 +6,6 @@
 #include "engine/core/WorkerLane.h"
 
 #include <chrono>
-#include <thread>
 
 namespace zv {
 namespace {
@@ -25,13 +24,34 @@ void LogUnobserved(std::exception_ptr exception) {
 
 TaskScheduler::TaskScheduler(unsigned workerThreads) : workers_(workerThreads), unobserved_(LogUnobserved) {}
 
+void TaskScheduler::Run(std::function<void()> work, std::function<void()> then, JobKind kind,
+                        WorkerLane* lane) {
+    const std::uint64_t place = mainThread_.Reserve();
+    auto job = [work = std::move(work), then = std::move(then), place, queue = &mainThread_]() mutable {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error("[TaskScheduler::Run] Worker job failed: {}", e.what());
+        } catch (...) {
+            Log::Error("[TaskScheduler::Run] Worker job failed with an unknown exception");
+        }
+        work = nullptr;  // what it captured is released on the worker, before the continuation runs
+        if (then) queue->PostAt(place, std::move(then));
+    };
+    if (lane != nullptr) {
+        lane->Submit(std::move(job));
+    } else {
+        workers_.Submit(std::move(job), kind);
+    }
+}
+
 bool TaskScheduler::Drain(double timeoutSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    const auto deadline = WorkerPool::Clock::now() + std::chrono::duration_cast<WorkerPool::Clock::duration>(
+                                                         std::chrono::duration<double>(timeoutSeconds));
     for (;;) {
         RunContinuations();
         if (Outstanding() == 0) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!workers_.WaitIdle(deadline)) return false;
     }
 }
 
@@ -54,18 +74,10 @@ void ReportUnobservedTaskException(std::exception_ptr exception) {
     }
 }
 
-void SubmitTaskWork(std::function<void()> work, std::coroutine_handle<> continuation, WorkerLane* lane) {
-    TaskScheduler& tasks = Engine::Current().Tasks();
-    MainThreadQueue* queue = &tasks.MainThread();
-    auto job = [work = std::move(work), continuation, queue] {
-        work();
-        queue->Post([continuation] { continuation.resume(); });
-    };
-    if (lane != nullptr) {
-        lane->Submit(std::move(job));
-    } else {
-        tasks.Workers().Submit(std::move(job));
-    }
+void SubmitTaskWork(std::function<void()> work, std::coroutine_handle<> continuation, TaskPromiseBase* task,
+                    WorkerLane* lane, JobKind kind) {
+    Engine::Current().Tasks().Run(
+        std::move(work), [continuation, task] { ResumeOrDrop(continuation, task); }, kind, lane);
 }
 
 }  // namespace detail

@@ -81,7 +81,10 @@ int Transform::GetSiblingIndex() const {
     return -1;
 }
 
-void Transform::SetSiblingIndex(int index) { Engine::Current().SetSiblingIndex(gameObject(), index); }
+void Transform::SetSiblingIndex(int index) {
+    Engine::Current().SetSiblingIndex(gameObject(), index);
+    OnSiblingIndexChanged();
+}
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 

@@ -55,6 +55,8 @@ public:
 
 protected:
     virtual void OnChanged() {}
+    // Its place among its siblings changed.
+    virtual void OnSiblingIndexChanged() {}
 
 private:
     void Changed() {

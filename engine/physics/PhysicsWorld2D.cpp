@@ -288,6 +288,7 @@ void PhysicsWorld2D::Step(float dt) {
         if (rb->body_ != nullptr) rb->BeginMove(dt);
     }
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    pileSleep_.AfterStep(*world_, dt);
     for (Rigidbody2D* rb : bodies_) rb->SnapToMove();
     CollectTouching();
     tracker_.Update(touching_);

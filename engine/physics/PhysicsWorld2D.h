@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PileSleep.h"
 #include "engine/physics/TransformSync.h"
 
 #include <memory>
@@ -81,6 +82,7 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<ObservedContact> touching_;  // kept between steps to reuse its memory
+    PileSleep pileSleep_;
 };
 
 }  // namespace zv

@@ -25,12 +25,13 @@ StallWatchdog::~StallWatchdog() {
 void StallWatchdog::Start(const StallWatchdogSettings& settings) {
     Stop();
     settings_ = settings;
-    // Headless runs simulate their time (tests, automation): a slow machine must not end them.
-    if (settings_.autoKill && Application::isHeadless()) {
-        settings_.autoKill = false;
-        Log::Info("[StallWatchdog::Start] Automatic killing is off in headless runs; stalls are only logged");
-    }
     shared_ = std::make_shared<Shared>();
+    // Headless frames take no real time, so the main thread cannot stall in the run's own time; what
+    // a wall clock would see is only the machine's load, and a repeatable run must not depend on it.
+    if (Application::isHeadless()) {
+        Log::Info("[StallWatchdog::Start] Headless run: time is simulated, no stall to watch for");
+        return;
+    }
     MainThreadQueue* mainThread = &Engine::Current().Tasks().MainThread();
     thread_ = std::thread([this, shared = shared_, settings = settings_, mainThread] {
         Monitor(shared, settings, *mainThread);

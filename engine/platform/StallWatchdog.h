@@ -26,8 +26,8 @@ struct StallWatchdogSettings {
 // posted to the main-thread queue, which the frame loop runs once per frame) every checkIntervalMs;
 // an answer that has not come within checkTimeoutMs is a stall, logged with its length. With
 // autoKill, a stall that goes on for a further healthCheckTimeoutMs ends the process with an error
-// line (never in headless runs, whose time is simulated). Once started it runs until Stop() or the
-// end of the engine.
+// line. Once started it runs until Stop() or the end of the engine. Headless runs, whose time is
+// simulated, start no monitor: their results must not depend on how loaded the machine is.
 class StallWatchdog : public EngineSystem {
 public:
     StallWatchdog() = default;

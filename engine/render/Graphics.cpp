@@ -22,6 +22,11 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, Channel(c.a));
 }
 
+std::uint32_t Rgba(Color c) {
+    return static_cast<std::uint32_t>(Channel(c.r)) << 24 | static_cast<std::uint32_t>(Channel(c.g)) << 16 |
+           static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
+}
+
 int Flags(Flip f) {
     return (f.x ? SDL_FLIP_HORIZONTAL : 0) | (f.y ? SDL_FLIP_VERTICAL : 0);
 }
@@ -31,6 +36,8 @@ int Flags(Flip f) {
 Graphics::Graphics(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), texts_(renderer), shapes_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Graphics::BeginFrame(int outputWidth, int outputHeight) {
@@ -66,11 +73,16 @@ void Graphics::BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect d, con
     if (texture == nullptr || clipEmpty_ || tint.a <= 0.0f) return;
     const SDL_FRect dst{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
     if (dst.w <= 0.0f || dst.h <= 0.0f) return;
-    Tint(texture, tint);
     if (where.angle == 0.0f && !flip.x && !flip.y) {
+        if (software_) {
+            BlitSoftware(texture, src, d, tint);
+            return;
+        }
+        Tint(texture, tint);
         SDL_RenderCopyF(renderer_, texture, src, &dst);
         return;
     }
+    Tint(texture, tint);
     const Vector2 pivot = viewport_.ToOutput(where.pivot);
     SDL_Rect whole{0, 0, 0, 0};
     if (src == nullptr) {
@@ -83,6 +95,29 @@ void Graphics::BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect d, con
     const SDL_FPoint center{pivot.x - out.x, pivot.y - out.y};
     SDL_RenderCopyExF(renderer_, texture, &part, &out, -static_cast<double>(where.angle), &center,
                       static_cast<SDL_RendererFlip>(Flags(flip)));
+}
+
+void Graphics::BlitSoftware(SDL_Texture* texture, const SDL_Rect* src, OutRect d, Color tint) {
+    // Whole output pixels, as the software renderer places a copy.
+    const SDL_Rect dst{static_cast<int>(std::lround(d.x0)), static_cast<int>(std::lround(d.y0)),
+                       static_cast<int>(std::lround(d.x1)) - static_cast<int>(std::lround(d.x0)),
+                       static_cast<int>(std::lround(d.y1)) - static_cast<int>(std::lround(d.y0))};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const std::uint32_t rgba = Rgba(tint);
+    const bool opaque = textures_.IsOpaque(texture) && (rgba & 0xFF) == 255;
+    const bool scaled = src != nullptr && (src->w != dst.w || src->h != dst.h);
+    if ((scaled || rgba != 0xFFFFFFFFu) && src != nullptr && dst.w * dst.h >= kMinPreparedCopyPixels) {
+        if (SDL_Texture* prepared = textures_.Prepared(texture, *src, dst.w, dst.h, rgba)) {
+            texture = prepared;
+            src = nullptr;
+            tint = Color::White();
+        }
+    }
+    Tint(texture, tint);
+    // An opaque picture drawn untinted replaces what is under it: a plain copy, no blending.
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, src, &dst);
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 bool Graphics::CropTurned(SDL_Rect& src, SDL_FRect& dst, Vector2 pivot, float angle, Flip flip) const {
@@ -245,8 +280,11 @@ void Graphics::DrawText(const TextLayoutResult& layout, const Placement& where, 
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * viewport_.scale)));
     const bool snap = where.angle == 0.0f;
+    // The software renderer gets lines in their colour: a tinted blend there is far slower.
+    const std::uint32_t baked = software_ ? Rgba(color) : 0xFFFFFFFFu;
+    if (software_) color = Color::White();
     for (const TextLine& line : layout.lines) {
-        const TextCache::Line tex = texts_.Get(line.text, layout.bold, pixelSize);
+        const TextCache::Line tex = texts_.Get(line.text, layout.bold, pixelSize, baked);
         if (tex.texture == nullptr) continue;
         const Vector2 anchor = viewport_.ToOutput(
             {where.rect.xMin() + line.anchorX * scale.x, where.rect.yMax() - line.top * scale.y});

@@ -70,6 +70,9 @@ private:
               Color tint, Flip flip = {});
     void BlitOut(SDL_Texture* texture, const SDL_Rect* src, OutRect dst, const Placement& where, Color tint,
                  Flip flip);
+    // An unturned, unflipped copy on the software renderer: drawn from a copy kept at its drawn
+    // size and tint when it is scaled or tinted, without blending when it is opaque and untinted.
+    void BlitSoftware(SDL_Texture* texture, const SDL_Rect* src, OutRect dst, Color tint);
     // Cuts a turned blit larger than the clip down to the part that can show in it; false when
     // none can.
     bool CropTurned(SDL_Rect& src, SDL_FRect& dst, Vector2 pivot, float angle, Flip flip) const;
@@ -87,6 +90,9 @@ private:
     ShapeCache shapes_;
     std::vector<OutRect> clips_;
     bool clipEmpty_ = false;
+    bool software_ = false;
+    // Smaller pieces are cheap to scale and tint each frame and would only crowd the cache.
+    static constexpr int kMinPreparedCopyPixels = 64 * 64;
 };
 
 }  // namespace zv

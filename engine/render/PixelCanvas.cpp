@@ -46,13 +46,28 @@ std::uint8_t ToByte(float v) {
 
 }  // namespace
 
+namespace {
+thread_local int dryRuns = 0;
+}  // namespace
+
+PixelCanvas::DryRun::DryRun() {
+    ++dryRuns;
+}
+PixelCanvas::DryRun::~DryRun() {
+    --dryRuns;
+}
+bool PixelCanvas::DryRun::Active() {
+    return dryRuns > 0;
+}
+
 PixelCanvas::PixelCanvas(int width, int height) : width_(width), height_(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("canvas size must be positive");
-    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0.0f);
+    if (dryRuns == 0) pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0.0f);
 }
 
 PixelCanvas PixelCanvas::FromTexture(const Texture& texture) {
     PixelCanvas canvas(texture.width(), texture.height());
+    if (canvas.IsDry()) return canvas;
     const auto& src = texture.Pixels();
     for (size_t i = 0; i < src.size(); i += 4) {
         const float a = src[i + 3] / 255.0f;
@@ -63,6 +78,7 @@ PixelCanvas PixelCanvas::FromTexture(const Texture& texture) {
 }
 
 void PixelCanvas::Clear(Color color) {
+    if (IsDry()) return;
     const Color p = Premultiply(color, 1.0f);
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = p.r;
@@ -80,6 +96,7 @@ PixelCanvas::Span PixelCanvas::Clamp(const Shape::Bounds& b) const {
 }
 
 void PixelCanvas::Fill(const Shape& shape, const Paint& paint, const FillStyle& style) {
+    if (IsDry()) return;
     const float feather = std::max(style.feather, 0.5f);
     Shape::Bounds b = shape.bounds();
     if (style.clip != nullptr) {
@@ -116,10 +133,12 @@ void PixelCanvas::Fill(const Shape& shape, const Paint& paint, const FillStyle& 
 }
 
 void PixelCanvas::Shadow(const Shape& shape, Vector2 offset, float blur, Color color) {
+    if (IsDry()) return;
     Fill(shape.Translated(offset), color, {.feather = std::max(1.0f, blur)});
 }
 
 void PixelCanvas::KeepInside(const Shape& shape) {
+    if (IsDry()) return;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const float cover =
@@ -168,6 +187,7 @@ Color PixelCanvas::SampleBilinear(float x, float y) const {
 }
 
 void PixelCanvas::Draw(const PixelCanvas& source, float x, float y, float scale, float opacity) {
+    if (IsDry() || source.IsDry()) return;
     if (scale <= 0.0f) return;
     const float w = static_cast<float>(source.width_) * scale, h = static_cast<float>(source.height_) * scale;
     const Span s = Clamp({x, y, x + w - 1.0f, y + h - 1.0f});
@@ -193,6 +213,7 @@ void PixelCanvas::Draw(const PixelCanvas& source, float x, float y, float scale,
 }
 
 Color PixelCanvas::GetPixel(int x, int y) const {
+    if (IsDry()) return Color::Clear();
     const Color p = Premultiplied(x, y);
     if (p.a <= 0.0f) return Color::Clear();
     return {p.r / p.a, p.g / p.a, p.b / p.a, std::min(p.a, 1.0f)};
@@ -210,6 +231,10 @@ std::vector<std::uint8_t> PixelCanvas::ToRgba8() const {
 }
 
 std::shared_ptr<Texture> PixelCanvas::ToTexture() const {
+    if (IsDry()) {
+        const size_t bytes = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+        return Texture::Deferred(width_, height_, [bytes] { return std::vector<std::uint8_t>(bytes, 0); });
+    }
     return Texture::FromPixels(width_, height_, ToRgba8());
 }
 

@@ -30,11 +30,25 @@ struct FillStyle {
 // are pixels from the top-left, y down; pixel (x, y) has its centre at (x + 0.5, y + 0.5).
 class PixelCanvas {
 public:
+    // While one lives on a thread, the canvases made there have a size and no pixels: painting on
+    // them does nothing, so running a recipe tells its picture's size and name at almost no cost.
+    class DryRun {
+    public:
+        DryRun();
+        ~DryRun();
+        DryRun(const DryRun&) = delete;
+        DryRun& operator=(const DryRun&) = delete;
+        // A dry run is under way on this thread (shapes skip their baking then too).
+        static bool Active();
+    };
+
     PixelCanvas(int width, int height);
     static PixelCanvas FromTexture(const Texture& texture);
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Made during a dry run: a size and nothing to paint on.
+    bool IsDry() const { return pixels_.empty(); }
 
     void Clear(Color color = Color::Clear());
     void Fill(const Shape& shape, const Paint& paint, const FillStyle& style = {});

@@ -72,6 +72,10 @@ void RenderSystem::SetVSync(bool on) {
     if (window_) window_->SetVSync(on);
 }
 
+int RenderSystem::RefreshRate() const {
+    return window_ ? window_->RefreshRate() : 0;
+}
+
 Viewport RenderSystem::viewport() const {
     if (graphics_) return graphics_->viewport();
     return Viewport::Fit(settings_.width, settings_.height);
@@ -92,9 +96,14 @@ Graphics* RenderSystem::EnsureGraphics() {
     return graphics_.get();
 }
 
+std::shared_ptr<void> RenderSystem::HoldFrames() {
+    ++*holds_;
+    return std::shared_ptr<void>(nullptr, [holds = holds_](void*) { --*holds; });
+}
+
 void RenderSystem::OnRender() {
     if (Application::isDevelopment() && Input::GetKeyDown(KeyCode::F3)) debugDrawing_ = !debugDrawing_;
-    if (!window_ || !graphics_) return;
+    if (!window_ || !graphics_ || framesHeld()) return;
     DrawFrame(*graphics_);
     window_->Present();
 }

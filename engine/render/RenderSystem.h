@@ -57,6 +57,8 @@ public:
 
     bool vsync() const { return settings_.vsync; }
     void SetVSync(bool on);
+    // The window's display refresh rate in Hz; 0 headless or when the display does not say.
+    int RefreshRate() const;
 
     // Draws the scene as it is now into the output (the window's back buffer, or the off-screen
     // picture, made on first use); false when there is no output.
@@ -70,6 +72,11 @@ public:
     unsigned long long framesDrawn() const { return framesDrawn_; }
     // The painter of the output; nullptr until something was drawn headless.
     Graphics* graphics() const { return graphics_.get(); }
+    // While a hold lives, a window keeps showing its last frame instead of drawing new ones, so a
+    // screen that is still filling in (the main menu waiting for its profile) is first seen whole.
+    // Pictures taken with DrawNow are drawn regardless.
+    [[nodiscard]] std::shared_ptr<void> HoldFrames();
+    bool framesHeld() const { return *holds_ > 0; }
 
     void OnRender() override;
 
@@ -90,6 +97,7 @@ private:
     std::vector<IWorldDrawable*> sorted_;  // scratch, reused every frame
     bool debugDrawing_ = false;
     unsigned long long framesDrawn_ = 0;
+    std::shared_ptr<int> holds_ = std::make_shared<int>(0);  // outlives the system for late releases
 };
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "engine/render/Shape.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/render/PixelCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -319,6 +320,7 @@ Shape Shape::Intersect(const Shape& other) const {
 }
 
 Shape Shape::Baked(float margin) const {
+    if (PixelCanvas::DryRun::Active()) return *this;  // nothing will be painted with it
     return Shape(std::make_shared<BakedNode>(node_, std::max(0.0f, margin)));
 }
 

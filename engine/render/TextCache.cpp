@@ -16,17 +16,18 @@ TextCache::~TextCache() {
         if (e.line.texture != nullptr) SDL_DestroyTexture(e.line.texture);
 }
 
-TextCache::Line TextCache::Get(std::string_view text, bool bold, int pixelSize) {
+TextCache::Line TextCache::Get(std::string_view text, bool bold, int pixelSize, std::uint32_t rgba) {
     if (text.empty()) return {};
-    Key key{bold, pixelSize, std::string(text)};
+    Key key{bold, pixelSize, rgba, std::string(text)};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.line;
     }
     TTF_Font* font = FontLibrary::Get().Font(bold, pixelSize);
     if (font == nullptr) return {};
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                          static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba)};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::get<3>(key).c_str(), color);
     if (surface == nullptr) {
         Log::Warning("[TextCache::Get] Cannot render text: {}", TTF_GetError());
         return {};

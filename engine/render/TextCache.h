@@ -26,8 +26,10 @@ public:
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();
 
-    // The line at a pixel size; an empty Line when there is nothing to draw or the font is missing.
-    Line Get(std::string_view text, bool bold, int pixelSize);
+    // The line at a pixel size, in white to be tinted as it is drawn, or in `rgba` (8-bit channels,
+    // red in the top byte) for a software renderer, which blends a tinted copy far slower than a
+    // plain one; an empty Line when there is nothing to draw or the font is missing.
+    Line Get(std::string_view text, bool bold, int pixelSize, std::uint32_t rgba = 0xFFFFFFFFu);
     // Ends a frame: frees lines unused for kIdleFrames, and the oldest beyond kCapacity.
     void EndFrame();
     size_t Size() const { return entries_.size(); }
@@ -40,7 +42,7 @@ private:
         Line line;
         std::uint64_t lastUsed = 0;
     };
-    using Key = std::tuple<bool, int, std::string>;
+    using Key = std::tuple<bool, int, std::uint32_t, std::string>;
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry, std::less<>> entries_;

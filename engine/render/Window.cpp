@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
+
 namespace zv {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, bool vsync) {
@@ -36,10 +38,18 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_StopTextInput();  // on while a text field has the focus
-    return std::unique_ptr<Window>(new Window(w, r));
+    auto window = std::unique_ptr<Window>(new Window(w, r));
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+        if (auto api = FrameFences::ForCurrentGlContext()) window->fences_.emplace(std::move(*api));
+    }
+    Log::Info("[Window::Open] Renderer '{}'{}", info.name != nullptr ? info.name : "?",
+              window->fences_ ? ", at most two frames queued" : "");
+    return window;
 }
 
 Window::~Window() {
+    fences_.reset();  // they belong to the renderer's context
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -53,8 +63,14 @@ void Window::SetVSync(bool on) {
     SDL_RenderSetVSync(renderer_, on ? 1 : 0);
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void Window::Present() {
     SDL_RenderPresent(renderer_);
+    if (fences_) fences_->AfterPresent();
 }
 
 Vector2 Window::ToReference(float x, float y) const {

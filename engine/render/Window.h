@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "engine/render/FrameFences.h"
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,9 @@ public:
     // Drawable size in pixels (may exceed the window size on high-density screens).
     void OutputSize(int& width, int& height) const;
     void SetVSync(bool on);
+    // The display's refresh rate in Hz; 0 when it does not say.
+    int RefreshRate() const;
+    // Shows the frame; at most FrameFences::kMostQueued frames are left waiting for the GPU.
     void Present();
     void PumpEvents(Input& input);
 
@@ -41,6 +46,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::optional<FrameFences> fences_;
     std::map<long long, int> fingers_;  // SDL finger id → pointer id
     bool textInput_ = false;
 };

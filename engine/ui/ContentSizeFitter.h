@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutEngine.h"
 
 namespace zv {
 
@@ -15,6 +16,7 @@ public:
     void SetFit(FitMode horizontal, FitMode vertical) {
         horizontal_ = horizontal;
         vertical_ = vertical;
+        LayoutEngine::MarkDirty(*this);
     }
 
     void Fit();

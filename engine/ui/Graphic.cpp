@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutEngine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 
@@ -55,6 +56,13 @@ void Graphic::Draw(Graphics& graphics, float groupAlpha) {
     const Color c = color_ * tint_;
     d.color = c.WithAlpha(c.a * groupAlpha);
     DrawContent(graphics, d);
+}
+
+void Graphic::OnEnable() {
+    LayoutEngine::MarkDirty(*this);
+}
+void Graphic::OnDisable() {
+    LayoutEngine::MarkDirty(*this);
 }
 
 Vector2 Graphic::PreferredSize(float) const {

@@ -4,9 +4,12 @@
 #include "engine/core/Component.h"
 #include "engine/render/Placement.h"
 
+#include <vector>
+
 namespace zv {
 
 class Canvas;
+class Texture;
 class Graphics;
 class RectTransform;
 
@@ -36,6 +39,9 @@ public:
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
 
+    // Its preferred size counts in layout only while it is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     // Draws it with the alpha of its canvas groups.
     void Draw(Graphics& graphics, float groupAlpha);
     // The rectangle in reference pixels as drawn; scale is the element's world scale.
@@ -44,6 +50,9 @@ public:
     // Size the graphic would like for layout (a text's lines, an image's sprite); width is the
     // width it will have (for wrapping text), < 0 when unknown.
     virtual Vector2 PreferredSize(float width) const;
+    // The pictures its next Draw reads that are not painted yet (so a frame can paint them all
+    // at once, on every worker, before it draws).
+    virtual void CollectUnpainted(std::vector<const Texture*>& /*out*/) const {}
 
 protected:
     virtual void DrawContent(Graphics& graphics, const GraphicDraw& draw) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LayoutEngine.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace zv {
@@ -11,14 +12,21 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 cellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    void SetCellSize(Vector2 s) {
+        cellSize_ = s;
+        LayoutEngine::MarkDirty(*this);
+    }
     Vector2 spacing() const { return spacing_; }
-    void SetSpacing(Vector2 s) { spacing_ = s; }
+    void SetSpacing(Vector2 s) {
+        spacing_ = s;
+        LayoutEngine::MarkDirty(*this);
+    }
     Constraint constraint() const { return constraint_; }
     int constraintCount() const { return constraintCount_; }
     void SetConstraint(Constraint c, int count = 1) {
         constraint_ = c;
         constraintCount_ = count > 0 ? count : 1;
+        LayoutEngine::MarkDirty(*this);
     }
 
     float PreferredSize(int axis, float width) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LayoutEngine.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace zv {
@@ -11,18 +12,23 @@ namespace zv {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) {
+        spacing_ = s;
+        LayoutEngine::MarkDirty(*this);
+    }
     bool childControlWidth() const { return control_[0]; }
     bool childControlHeight() const { return control_[1]; }
     void SetChildControlSize(bool width, bool height) {
         control_[0] = width;
         control_[1] = height;
+        LayoutEngine::MarkDirty(*this);
     }
     bool childForceExpandWidth() const { return expand_[0]; }
     bool childForceExpandHeight() const { return expand_[1]; }
     void SetChildForceExpand(bool width, bool height) {
         expand_[0] = width;
         expand_[1] = height;
+        LayoutEngine::MarkDirty(*this);
     }
 
     float PreferredSize(int axis, float width) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutEngine.h"
 
 #include <memory>
 
@@ -20,12 +21,21 @@ enum class FillMethod { Horizontal, Vertical };
 class Image : public Graphic {
 public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        LayoutEngine::MarkDirty(*this);
+    }
     ImageType type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type) {
+        type_ = type;
+        LayoutEngine::MarkDirty(*this);
+    }
     // Simple and filled sprites keep their aspect ratio inside the rectangle.
     bool preserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    void SetPreserveAspect(bool on) {
+        preserveAspect_ = on;
+        LayoutEngine::MarkDirty(*this);
+    }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     FillMethod fillMethod() const { return fillMethod_; }
@@ -37,7 +47,10 @@ public:
     void SetFillCenter(bool on) { fillCenter_ = on; }
     // Sliced sprites: how many sprite pixels make one reference pixel of border.
     float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float m) { ppuMultiplier_ = m > 0.0f ? m : 1.0f; }
+    void SetPixelsPerUnitMultiplier(float m) {
+        ppuMultiplier_ = m > 0.0f ? m : 1.0f;
+        LayoutEngine::MarkDirty(*this);
+    }
     // Flat shapes only (no sprite): rounded corners and a border, in reference pixels.
     float cornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float r) { cornerRadius_ = r; }
@@ -52,6 +65,7 @@ public:
 
     // The sprite's size; a sliced one's border sum; without a sprite, the rectangle's size.
     Vector2 PreferredSize(float width) const override;
+    void CollectUnpainted(std::vector<const Texture*>& out) const override;
 
 protected:
     void DrawContent(Graphics& graphics, const GraphicDraw& draw) override;

@@ -1,10 +1,12 @@
 #include "engine/ui/LayoutEngine.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <unordered_map>
 
@@ -61,6 +63,20 @@ LayoutEngine::Batch::Batch() {
 
 LayoutEngine::Batch::~Batch() {
     if (--Cache().batches == 0) Cache().infos.clear();
+}
+
+void LayoutEngine::MarkDirty(const GameObject& object) {
+    if (!Engine::HasCurrent()) return;
+    if (UISystem* ui = Engine::Current().FindSystem<UISystem>()) ui->MarkLayoutDirty(object);
+}
+
+void LayoutEngine::MarkDirty(const Component& component) {
+    if (const GameObject* o = component.gameObject()) MarkDirty(*o);
+}
+
+void LayoutEngine::MarkHierarchyDirty() {
+    if (!Engine::HasCurrent()) return;
+    if (UISystem* ui = Engine::Current().FindSystem<UISystem>()) ui->MarkAllLayoutDirty();
 }
 
 bool LayoutEngine::TakesPart(const GameObject& o) {

@@ -4,6 +4,7 @@
 
 namespace zv {
 
+class Component;
 class GameObject;
 class RectTransform;
 
@@ -18,6 +19,13 @@ struct LayoutEngine {
     static float Flexible(const GameObject& object, int axis);
     // Takes part in its parent's layout (active, not ignoring layout, has a RectTransform).
     static bool TakesPart(const GameObject& object);
+
+    // Something that layout reads changed on `object` (its size, texts, sprite, layout settings, or
+    // its being shown): the running UI lays out again what depends on it, and nothing else.
+    static void MarkDirty(const GameObject& object);
+    static void MarkDirty(const Component& component);
+    // An object moved to another parent: everything is laid out again.
+    static void MarkHierarchyDirty();
 
     // While one lives, each object's layout components are looked up once (a layout run asks
     // for the same children's sizes many times). Nothing may add or remove components meanwhile.

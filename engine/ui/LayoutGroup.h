@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/LayoutEngine.h"
 
 #include <vector>
 
@@ -22,9 +23,15 @@ struct Padding {
 class LayoutGroup : public Component {
 public:
     const Padding& padding() const { return padding_; }
-    void SetPadding(Padding p) { padding_ = p; }
+    void SetPadding(Padding p) {
+        padding_ = p;
+        LayoutEngine::MarkDirty(*this);
+    }
     TextAnchor childAlignment() const { return alignment_; }
-    void SetChildAlignment(TextAnchor a) { alignment_ = a; }
+    void SetChildAlignment(TextAnchor a) {
+        alignment_ = a;
+        LayoutEngine::MarkDirty(*this);
+    }
 
     // Size the group needs for its children along an axis (0 width, 1 height); width as in
     // LayoutEngine::Preferred.

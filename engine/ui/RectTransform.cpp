@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutEngine.h"
 
 #include <algorithm>
 
@@ -151,14 +153,35 @@ void RectTransform::ApplyPosition() {
 void RectTransform::RefreshLayout() {
     if (gameObject() == nullptr) return;
     ApplyPosition();
+    if (const Vector2 now = size(); now != lastSize_) {
+        lastSize_ = now;
+        LayoutEngine::MarkDirty(*gameObject());
+    }
     for (const auto& child : gameObject()->Children()) {
         if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->RefreshLayout();
     }
 }
 
+// Shown or hidden, it joins or leaves its parent's layout.
+void RectTransform::OnEnable() {
+    if (gameObject() != nullptr) LayoutEngine::MarkDirty(*gameObject());
+}
+void RectTransform::OnDisable() {
+    if (gameObject() != nullptr) LayoutEngine::MarkDirty(*gameObject());
+}
+
+void RectTransform::OnSiblingIndexChanged() {
+    if (gameObject() != nullptr && gameObject()->Parent() != nullptr)
+        LayoutEngine::MarkDirty(*gameObject()->Parent());
+}
+
 void RectTransform::OnChanged() {
     if (applying_ || gameObject() == nullptr) return;
     const Vector2 local = localPosition().xy();
+    if (parent() != knownParent_) {
+        LayoutEngine::MarkHierarchyDirty();
+        CanvasGroup::NoteHierarchyChanged();
+    }
     if (parent() != knownParent_ && local == lastLocal_) {
         // Under another parent with its local values kept: the anchors place it anew.
         RefreshLayout();

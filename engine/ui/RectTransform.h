@@ -66,8 +66,12 @@ public:
     // have changed). Setters do it at once; the UI does it for new rectangles.
     void RefreshLayout();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     void OnChanged() override;
+    void OnSiblingIndexChanged() override;
 
 private:
     Vector2 AnchorReference() const;
@@ -82,6 +86,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     const Transform* knownParent_ = nullptr;
     Vector2 lastLocal_;                                  // localPosition as last placed or seen
+    Vector2 lastSize_{-1.0f, -1.0f};                     // the size layout last heard of
     mutable const Transform* typedParent_ = nullptr;     // the parent parentRect_ was found for
     mutable const RectTransform* parentRect_ = nullptr;  // that parent, if it is a RectTransform
     static inline unsigned long long created_ = 0;

@@ -175,6 +175,9 @@ void ScrollRect::LateUpdate() {
     RectTransform* c = content_.Get();
     if (c == nullptr) return;
     const float dt = Time::unscaledDeltaTime();
+    const RectTransform* vp = viewport();
+    const Rest now{c->anchoredPosition(), c->rect().size(), vp != nullptr ? vp->rect().size() : Vector2{}};
+    if (!dragging_ && rest_ == now) return;
     const Vector2 offset = CalculateOffset({});
     if (!dragging_ && dt > 0.0f && (offset != Vector2{} || velocity_ != Vector2{})) {
         Vector2 position = c->anchoredPosition();
@@ -205,6 +208,10 @@ void ScrollRect::LateUpdate() {
         previousPosition_ = c->anchoredPosition();
         onValueChanged.Raise(normalizedPosition());
     }
+    const bool still = !dragging_ && velocity_ == Vector2{} && CalculateOffset({}) == Vector2{};
+    rest_ = still ? std::optional<Rest>(Rest{c->anchoredPosition(), c->rect().size(),
+                                             vp != nullptr ? vp->rect().size() : Vector2{}})
+                  : std::nullopt;
 }
 
 }  // namespace zv

@@ -7,6 +7,8 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
+
 namespace zv {
 
 // A scroll view: its content rectangle moves inside the viewport when dragged (with inertia,
@@ -87,6 +89,13 @@ private:
     Vector2 pointerStart_;
     Vector2 contentStart_;
     Vector2 previousPosition_;
+    // The content and view as last seen at rest (in bounds, not moving): nothing to do until one
+    // of them changes.
+    struct Rest {
+        Vector2 position, contentSize, viewSize;
+        bool operator==(const Rest&) const = default;
+    };
+    std::optional<Rest> rest_;
 };
 
 }  // namespace zv

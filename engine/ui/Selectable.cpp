@@ -22,7 +22,12 @@ Color MoveTowards(Color from, Color to, float step) {
 }  // namespace
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+    if (!interactable_ || !isActiveAndEnabled()) return false;
+    if (groupsSeen_ != CanvasGroup::Generation()) {
+        groupsAllow_ = CanvasGroup::AllowsInteraction(gameObject());
+        groupsSeen_ = CanvasGroup::Generation();
+    }
+    return groupsAllow_;
 }
 
 Selectable::State Selectable::currentState() const {

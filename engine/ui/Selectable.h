@@ -84,6 +84,9 @@ private:
     void ApplyTint(Color c);
 
     bool interactable_ = true;
+    // What the canvas groups above answered, and at which of their generations.
+    mutable bool groupsAllow_ = true;
+    mutable unsigned long long groupsSeen_ = 0;
     Ref<Graphic> target_;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;

@@ -16,6 +16,7 @@ void Text::SetBestFit(bool on, int minSize, int maxSize) {
     settings_.bestFit = on;
     settings_.bestFitMinSize = std::max(1, minSize);
     settings_.bestFitMaxSize = std::max(settings_.bestFitMinSize, maxSize);
+    LayoutEngine::MarkDirty(*this);
 }
 
 const TextLayoutResult& Text::Layout() const {

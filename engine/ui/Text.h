@@ -2,6 +2,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutEngine.h"
 
 #include <string>
 
@@ -15,24 +16,49 @@ public:
     Text();
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        if (text == text_) return;
+        text_ = std::move(text);
+        LayoutEngine::MarkDirty(*this);
+    }
     int fontSize() const { return settings_.fontSize; }
-    void SetFontSize(int size) { settings_.fontSize = size > 0 ? size : 1; }
+    void SetFontSize(int size) {
+        settings_.fontSize = size > 0 ? size : 1;
+        LayoutEngine::MarkDirty(*this);
+    }
     bool bold() const { return settings_.bold; }
-    void SetBold(bool on) { settings_.bold = on; }
+    void SetBold(bool on) {
+        settings_.bold = on;
+        LayoutEngine::MarkDirty(*this);
+    }
     TextAnchor alignment() const { return settings_.alignment; }
-    void SetAlignment(TextAnchor a) { settings_.alignment = a; }
+    void SetAlignment(TextAnchor a) {
+        settings_.alignment = a;
+        LayoutEngine::MarkDirty(*this);
+    }
     HorizontalWrapMode horizontalOverflow() const { return settings_.horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { settings_.horizontalOverflow = m; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) {
+        settings_.horizontalOverflow = m;
+        LayoutEngine::MarkDirty(*this);
+    }
     VerticalWrapMode verticalOverflow() const { return settings_.verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode m) { settings_.verticalOverflow = m; }
+    void SetVerticalOverflow(VerticalWrapMode m) {
+        settings_.verticalOverflow = m;
+        LayoutEngine::MarkDirty(*this);
+    }
     float lineSpacing() const { return settings_.lineSpacing; }
-    void SetLineSpacing(float s) { settings_.lineSpacing = s; }
+    void SetLineSpacing(float s) {
+        settings_.lineSpacing = s;
+        LayoutEngine::MarkDirty(*this);
+    }
     bool bestFit() const { return settings_.bestFit; }
     // Best fit on between the two sizes, or off.
     void SetBestFit(bool on, int minSize = 10, int maxSize = 40);
     const TextSettings& settings() const { return settings_; }
-    void SetSettings(const TextSettings& s) { settings_ = s; }
+    void SetSettings(const TextSettings& s) {
+        settings_ = s;
+        LayoutEngine::MarkDirty(*this);
+    }
 
     // The lines as they are drawn now (recomputed when the text, settings or size change).
     const TextLayoutResult& Layout() const;

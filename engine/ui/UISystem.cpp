@@ -1,9 +1,11 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/core/Async.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutEngine.h"
@@ -115,19 +117,45 @@ void UISystem::UpdateLayout() {
             if (RectTransform* rt = c->rectTransform(); rt != nullptr && c->isRootCanvas())
                 rt->RefreshLayout();
         }
+        allLayoutDirty_ = true;
     }
     RunLayoutComponents();
 }
 
 void UISystem::AddLayoutComponent(Component* component) {
     layoutComponents_.push_back(component);
-}
-void UISystem::RemoveLayoutComponent(Component* component) {
-    std::erase(layoutComponents_, component);
+    layoutByObject_[component->gameObject()].push_back(component);
+    layoutOrderDirty_ = true;
+    dirtyLayout_.insert(component);
+    MarkLayoutDirty(*component->gameObject());
 }
 
-void UISystem::RunLayoutComponents() {
-    const LayoutEngine::Batch batch;
+void UISystem::RemoveLayoutComponent(Component* component) {
+    std::erase(layoutComponents_, component);
+    std::erase(layoutOrder_, component);
+    dirtyLayout_.erase(component);
+    const GameObject* o = component->gameObject();
+    if (auto it = layoutByObject_.find(o); it != layoutByObject_.end()) {
+        std::erase(it->second, component);
+        if (it->second.empty()) layoutByObject_.erase(it);
+    }
+    MarkLayoutDirty(*o);
+}
+
+void UISystem::MarkLayoutDirty(const GameObject& object) {
+    if (allLayoutDirty_) return;
+    auto mark = [this](const GameObject* o) {
+        const auto it = layoutByObject_.find(o);
+        if (it == layoutByObject_.end()) return false;
+        dirtyLayout_.insert(it->second.begin(), it->second.end());
+        return true;
+    };
+    mark(&object);
+    for (const GameObject* p = object.Parent(); p != nullptr && mark(p); p = p->Parent()) {
+    }
+}
+
+void UISystem::SortLayoutComponents() {
     struct Entry {
         int depth;
         bool group;  // a fitter sizes its object before the object's group arranges the children
@@ -143,10 +171,24 @@ void UISystem::RunLayoutComponents() {
     std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.group < b.group;
     });
-    for (const Entry& e : order) {
-        if (auto* group = dynamic_cast<LayoutGroup*>(e.component)) {
+    layoutOrder_.clear();
+    for (const Entry& e : order) layoutOrder_.push_back(e.component);
+    layoutOrderDirty_ = false;
+}
+
+void UISystem::RunLayoutComponents() {
+    if (!allLayoutDirty_ && dirtyLayout_.empty()) return;
+    if (layoutOrderDirty_) SortLayoutComponents();
+    const bool all = std::exchange(allLayoutDirty_, false);
+    const LayoutEngine::Batch batch;
+    const std::vector<Component*> order = layoutOrder_;  // a run may take a component out
+    for (Component* c : order) {
+        // Taken off before it runs: what its own run changes below it marks it again.
+        if (dirtyLayout_.erase(c) == 0 && !all) continue;
+        ++layoutRuns_;
+        if (auto* group = dynamic_cast<LayoutGroup*>(c)) {
             group->Arrange();
-        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(e.component)) {
+        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) {
             fitter->Fit();
         }
     }
@@ -172,6 +214,27 @@ void UISystem::DrawCanvas(Graphics& graphics, Canvas& canvas) {
 
 void UISystem::PrepareFrame() {
     UpdateLayout();
+    PaintVisiblePictures();
+}
+
+void UISystem::PaintVisiblePictures() {
+    // A picture drawn for the first time would be painted on the main thread, one after another
+    // (10 to 30 ms each for the big ones): paint this frame's all at once, shared with the workers.
+    struct Collect {
+        std::vector<const Texture*> textures;
+        void Visit(Graphic& graphic, const GroupState& state) {
+            if (state.alpha > 0.0f) graphic.CollectUnpainted(textures);
+        }
+        void PushClip(Rect) {}
+        void PopClip() {}
+    } visitor;
+    CanvasWalker<Collect> walker(visitor);
+    for (Canvas* c : OrderedCanvases()) walker.Walk(*c);
+    std::sort(visitor.textures.begin(), visitor.textures.end());
+    visitor.textures.erase(std::unique(visitor.textures.begin(), visitor.textures.end()),
+                           visitor.textures.end());
+    if (visitor.textures.size() < 2) return;  // the draw paints a single one as cheaply
+    ParallelFor(visitor.textures.size(), [&visitor](size_t i) { visitor.textures[i]->Pixels(); });
 }
 
 void UISystem::DrawOverlay(Graphics& graphics) {

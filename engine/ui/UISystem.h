@@ -6,6 +6,8 @@
 #include "engine/render/IRenderLayer.h"
 #include "engine/ui/EventSystem.h"
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zv {
@@ -30,9 +32,21 @@ public:
     // each by sorting order and then hierarchy order.
     std::vector<Canvas*> OrderedCanvases() const;
 
-    // Places new rectangles by their anchors, then runs the size fitters and layout groups,
-    // parents before children (a parent sizes its children before they arrange theirs).
+    // Places new rectangles by their anchors, then runs the size fitters and layout groups that
+    // something they read has changed for, parents before children (a parent sizes its children
+    // before they arrange theirs). Nothing changed: nothing runs. What a run changes is checked by
+    // one more run, so the layout settles within the frame.
     void UpdateLayout();
+    // The layout components of `object` run again, and those of its ancestors up the chain of
+    // objects that have layout components (each sizes or arranges from what is below it).
+    void MarkLayoutDirty(const GameObject& object);
+    // Every layout component runs again (new rectangles, a changed hierarchy).
+    void MarkAllLayoutDirty() {
+        allLayoutDirty_ = true;
+        layoutOrderDirty_ = true;
+    }
+    // Layout components runs since the engine started (for tests and benchmarks).
+    unsigned long long layoutRuns() const { return layoutRuns_; }
     // Layout groups and size fitters, while enabled.
     void AddLayoutComponent(Component* component);
     void RemoveLayoutComponent(Component* component);
@@ -53,8 +67,17 @@ public:
 private:
     void RunLayoutComponents();
 
+    void SortLayoutComponents();
+    void PaintVisiblePictures();
+
     std::vector<Canvas*> canvases_;
     std::vector<Component*> layoutComponents_;
+    std::vector<Component*> layoutOrder_;  // by depth, fitters before groups on one object
+    std::unordered_map<const GameObject*, std::vector<Component*>> layoutByObject_;
+    std::unordered_set<const Component*> dirtyLayout_;
+    bool allLayoutDirty_ = true;
+    bool layoutOrderDirty_ = true;
+    unsigned long long layoutRuns_ = 0;
     unsigned long long placedRects_ = 0;  // RectTransform::createdCount() at the last full pass
     EventSystem events_;
 };

@@ -1,6 +1,8 @@
 #include "game/art/ArtKit.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Async.h"
+#include "game/art/ArtSprite.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/CurrencyArt.h"
@@ -29,9 +31,9 @@ ArtKit& ArtKit::Shared() {
 }
 
 SpritePtr ArtKit::Get(const std::string& key, const std::function<SpritePtr()>& make) {
-    auto it = cache_->find(key);
-    if (it != cache_->end()) return it->second;
-    return cache_->emplace(key, make()).first->second;
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    return cache_.emplace(key, PaintedOnFirstUse(make)).first->second;
 }
 
 SpritePtr ArtKit::Button(ButtonColor c) {
@@ -121,9 +123,9 @@ SpritePtr ArtKit::MakePortrait(const PortraitRequest& r) {
 SpritePtr ArtKit::Portrait(const PortraitRequest& r) {
     return Get(PortraitKey(r), [r] { return MakePortrait(r); });
 }
-SpritePtr ArtKit::PreparedPortrait(const PortraitRequest& r) const {
-    const auto it = cache_->find(PortraitKey(r));
-    return it == cache_->end() ? nullptr : it->second;
+SpritePtr ArtKit::PreparedPortrait(const PortraitRequest& r) {
+    SpritePtr sprite = Portrait(r);
+    return !paintsAhead() || sprite->texture->IsPainted() ? sprite : nullptr;
 }
 SpritePtr ArtKit::Portrait(int id, Rarity rarity) {
     return Portrait(PortraitRequest{id, rarity});
@@ -199,70 +201,68 @@ SpritePtr ArtKit::PongCentreLine() {
     return Get("pong_line", PongArt::CentreLine);
 }
 
-void ArtKit::PrepareInBackground(std::function<void(ArtKit&)> paint) {
-    zv::TaskScheduler& tasks = zv::Engine::Current().Tasks();
+bool ArtKit::paintsAhead() const {
+    return paintsAhead_.value_or(!zv::Application::isHeadless());
+}
+
+void ArtKit::Prepare(std::vector<SpritePtr> sprites) {
+    std::erase_if(sprites, [](const SpritePtr& s) { return s->texture->IsPainted(); });
+    if (sprites.empty() || !paintsAhead()) return;
     ++*pending_;
-    tasks.Workers().Submit(
-        [paint = std::move(paint), cache = cache_, pending = pending_, &queue = tasks.MainThread()] {
-            auto painted = std::make_shared<ArtKit>();
-            paint(*painted);
-            queue.Post([cache, pending, painted] {
-                cache->merge(*painted->cache_);  // keeps what was made here meanwhile
-                --*pending;
-            });
-        });
+    zv::RunInBackground(
+        [sprites = std::move(sprites)] {
+            for (const SpritePtr& s : sprites) s->texture->Pixels();
+        },
+        [pending = pending_] { --*pending; }, zv::JobKind::Discardable);
 }
 
 void ArtKit::PreparePortraits(const std::vector<PortraitRequest>& requests) {
-    for (const PortraitRequest& r : requests) {
-        if (cache_->contains(PortraitKey(r))) continue;
-        PrepareInBackground([r](ArtKit& kit) { kit.Portrait(r); });
-    }
+    if (!paintsAhead()) return;
+    for (const PortraitRequest& r : requests) Prepare({Portrait(r)});
 }
 
-std::vector<std::function<void(ArtKit&)>> ArtKit::CommonGroups() {
-    std::vector<std::function<void(ArtKit&)>> groups;
-    groups.push_back([](ArtKit& k) {
-        for (int c = 0; c <= I(ButtonColor::Grey); ++c)
-            k.Button(static_cast<ButtonColor>(c)), k.SliderFill(static_cast<ButtonColor>(c));
-        for (PanelStyle s : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue}) k.Panel(s);
-        k.WhiteBox(), k.WhiteCircle(), k.InputField(), k.SliderTrack(), k.SliderHandle(), k.ToggleBox(),
-            k.ToggleCheck(), k.SelectionFrame();
-    });
-    groups.push_back([](ArtKit& k) {
-        for (int c = 0; c <= I(ButtonColor::Grey); ++c) k.RoundButton(static_cast<ButtonColor>(c));
-        for (int i = 0; i < kIconCount; ++i) k.IconSprite(static_cast<Icon>(i));
-    });
-    groups.push_back([](ArtKit& k) {
-        k.Coin(), k.Gem(), k.Ticket();
-        for (int l = 0; l < 4; ++l) k.GemPile(l), k.CoinPile(l);
-    });
-    for (int c = 0; c < kCaseColorCount; ++c)
-        groups.push_back([c](ArtKit& k) {
-            k.Case(static_cast<CaseColor>(c), false), k.Case(static_cast<CaseColor>(c), true);
-        });
-    for (int r = 1; r <= 4; ++r)
-        groups.push_back([r](ArtKit& k) { k.RarityBackdrop(static_cast<Rarity>(r)); });
+std::vector<std::vector<SpritePtr>> ArtKit::CommonGroups() {
+    std::vector<std::vector<SpritePtr>> groups(1);
+    auto add = [&groups](SpritePtr s) { groups.back().push_back(std::move(s)); };
+    for (int c = 0; c <= I(ButtonColor::Grey); ++c)
+        add(Button(static_cast<ButtonColor>(c))), add(SliderFill(static_cast<ButtonColor>(c)));
+    for (PanelStyle s : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue}) add(Panel(s));
+    for (SpritePtr s : {WhiteBox(), WhiteCircle(), InputField(), SliderTrack(), SliderHandle(), ToggleBox(),
+                        ToggleCheck(), SelectionFrame()})
+        add(std::move(s));
+    groups.emplace_back();
+    for (int c = 0; c <= I(ButtonColor::Grey); ++c) add(RoundButton(static_cast<ButtonColor>(c)));
+    for (int i = 0; i < kIconCount; ++i) add(IconSprite(static_cast<Icon>(i)));
+    groups.emplace_back();
+    for (SpritePtr s : {Coin(), Gem(), Ticket()}) add(std::move(s));
+    for (int l = 0; l < 4; ++l) add(GemPile(l)), add(CoinPile(l));
+    for (int c = 0; c < kCaseColorCount; ++c) {
+        groups.emplace_back();
+        add(Case(static_cast<CaseColor>(c), false)), add(Case(static_cast<CaseColor>(c), true));
+    }
+    for (int r = 1; r <= 4; ++r) groups.push_back({RarityBackdrop(static_cast<Rarity>(r))});
     // What the main menu shows on entering: the default ground, the news banners, the rarity
-    // glows and the avatars, so building the menu after the loading screen paints nothing.
-    groups.push_back([](ArtKit& k) { k.Background(0); });
-    groups.push_back([](ArtKit& k) {
-        for (int i = 0; i < NewsArt::kCount; ++i) k.News(i);
-    });
-    groups.push_back([](ArtKit& k) {
-        for (int r = 0; r <= 4; ++r) k.RarityGlow(static_cast<Rarity>(r));
-        for (int i = 0; i < AvatarArt::kCount; ++i) k.Avatar(i);
-    });
-    groups.push_back([](ArtKit& k) { k.Calendar(), k.Gift(), k.Snowflake(), k.FirTree(); });
+    // glows, the avatars, and the calendar's and the gift's pictures, so its first frame paints
+    // nothing.
+    groups.push_back({Background(0)});
+    groups.emplace_back();
+    for (int i = 0; i < NewsArt::kCount; ++i) add(News(i));
+    groups.emplace_back();
+    for (int r = 0; r <= 4; ++r) add(RarityGlow(static_cast<Rarity>(r)));
+    for (int i = 0; i < AvatarArt::kCount; ++i) add(Avatar(i));
+    groups.push_back({Calendar(), Gift(), Snowflake(), FirTree()});
     return groups;
 }
 
 void ArtKit::MakeCommonSprites() {
-    for (const auto& paint : CommonGroups()) paint(*this);
+    const auto groups = CommonGroups();
+    zv::ParallelFor(groups.size(), [&groups](size_t g) {
+        for (const SpritePtr& s : groups[g]) s->texture->Pixels();
+    });
 }
 
 void ArtKit::PrepareCommonSprites() {
-    for (auto& paint : CommonGroups()) PrepareInBackground(std::move(paint));
+    for (auto& group : CommonGroups()) Prepare(std::move(group));
 }
 
 }  // namespace game::art

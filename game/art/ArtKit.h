@@ -11,16 +11,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace game::art {
 
-// Every picture of the game, painted on first use and kept: the same request always returns the
-// same sprite. Portraits and full-screen grounds are the costly ones (10 to 30 ms each); the
-// Prepare operations paint them ahead of need on the engine's worker threads. Main thread only;
-// the worker jobs paint into kits of their own.
+// Every picture of the game, made on first use and kept: the same request always returns the same
+// sprite. A sprite knows its size at once and paints its pixels the first time they are drawn (see
+// PaintedOnFirstUse), so a headless run without a screenshot paints nothing. Portraits and
+// full-screen grounds are the costly ones (10 to 30 ms each); in a window the Prepare operations
+// paint them ahead of need on the engine's worker threads. Main thread only.
 class ArtKit {
 public:
     // The kit the game shares across scenes.
@@ -87,25 +89,27 @@ public:
         Rarity rarity;
         int skinOf = -1;  // base brawler of a skin, or -1
     };
-    // Runs `paint` on one of the engine's workers against a kit of its own; the pictures it
-    // paints join this kit on the main thread once done (a picture asked for here meanwhile is
-    // painted at once, and kept).
-    void PrepareInBackground(std::function<void(ArtKit&)> paint);
-    // The portraits not made yet, one worker job each.
+    // Paints these sprites on one of the engine's workers (one discardable job), when the kit paints
+    // ahead; a sprite drawn meanwhile waits for that painting rather than painting twice.
+    void Prepare(std::vector<std::shared_ptr<zv::Sprite>> sprites);
+    // The portraits not painted yet, one worker job each.
     void PreparePortraits(const std::vector<PortraitRequest>& requests);
-    // The portrait of a request (a skin when skinOf is set), painted now when not made yet.
+    // The portrait of a request (a skin when skinOf is set).
     std::shared_ptr<zv::Sprite> Portrait(const PortraitRequest& request);
-    // The portrait if it is made already (here, or by a background job that has joined), else
-    // nullptr; never paints.
-    std::shared_ptr<zv::Sprite> PreparedPortrait(const PortraitRequest& request) const;
+    // The portrait if it can be shown without painting on the main thread: painted already, or
+    // the kit does not paint ahead (headless, where a picture is painted only for a screenshot).
+    std::shared_ptr<zv::Sprite> PreparedPortrait(const PortraitRequest& request);
     // The always-needed set: interface, currencies, cases, rarity backdrops and what the main menu
-    // shows on entering. At once, or split
-    // into worker jobs (for a loading screen).
+    // shows on entering. Painted at once, or split into worker jobs (for a loading screen).
     void MakeCommonSprites();
     void PrepareCommonSprites();
-    // Background jobs not yet joined.
+    // Whether Prepare paints on the workers: in a window, where every frame is drawn; not headless,
+    // where nothing is drawn unless a picture is taken. Tests may decide.
+    bool paintsAhead() const;
+    void SetPaintsAhead(std::optional<bool> paintsAhead) { paintsAhead_ = paintsAhead; }
+    // Background jobs not yet finished.
     int pending() const { return *pending_; }
-    size_t size() const { return cache_->size(); }
+    size_t size() const { return cache_.size(); }
 
 private:
     using Cache = std::unordered_map<std::string, std::shared_ptr<zv::Sprite>>;
@@ -113,11 +117,11 @@ private:
                                     const std::function<std::shared_ptr<zv::Sprite>()>& make);
     static std::string PortraitKey(const PortraitRequest& r);
     static std::shared_ptr<zv::Sprite> MakePortrait(const PortraitRequest& r);
+    std::vector<std::vector<std::shared_ptr<zv::Sprite>>> CommonGroups();
 
-    static std::vector<std::function<void(ArtKit&)>> CommonGroups();
-
-    std::shared_ptr<Cache> cache_ = std::make_shared<Cache>();  // shared with pending jobs
-    std::shared_ptr<int> pending_ = std::make_shared<int>(0);   // read and written on the main thread
+    Cache cache_;
+    std::shared_ptr<int> pending_ = std::make_shared<int>(0);  // read and written on the main thread
+    std::optional<bool> paintsAhead_;
 };
 
 }  // namespace game::art

@@ -1,17 +1,13 @@
 #include "game/art/LoadingBackgroundArt.h"
 #include "game/art/ArtTypes.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/art/ArtSprite.h"
 #include "game/art/Cartoon.h"
 #include "game/art/Palette.h"
 
-#include <atomic>
 #include <charconv>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 
 namespace game::art {
 
@@ -35,46 +31,12 @@ std::shared_ptr<zv::Sprite> LoadingBackgroundArt::Paint(const LoadingBackgroundR
     return MakeSprite(canvas, "loading_" + r.name);
 }
 
-namespace {
-
-// Recipes shared out between the caller and the workers: whoever is free takes the next one, so
-// the caller never waits on a busy (or empty) pool for a picture nobody has started.
-struct Batch {
-    std::vector<LoadingBackgroundRecipe> recipes;
-    std::vector<std::shared_ptr<zv::Sprite>> sprites;
-    std::atomic<size_t> next{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-    size_t done = 0;
-
-    bool PaintNext() {
-        const size_t i = next++;
-        if (i >= recipes.size()) return false;
-        std::shared_ptr<zv::Sprite> sprite = LoadingBackgroundArt::Paint(recipes[i]);
-        {
-            std::lock_guard lock(mutex);
-            sprites[i] = std::move(sprite);
-            ++done;
-        }
-        finished.notify_all();
-        return true;
-    }
-};
-
-}  // namespace
-
-std::vector<std::shared_ptr<zv::Sprite>> LoadingBackgroundArt::PaintAll(
+std::vector<std::shared_ptr<zv::Sprite>> LoadingBackgroundArt::Grounds(
     const std::vector<LoadingBackgroundRecipe>& recipes) {
-    auto batch = std::make_shared<Batch>();
-    batch->recipes = recipes;
-    batch->sprites.resize(recipes.size());
-    zv::WorkerPool& workers = zv::Engine::Current().Tasks().Workers();
-    for (size_t i = 1; i < recipes.size(); ++i) workers.Submit([batch] { batch->PaintNext(); });
-    while (batch->PaintNext()) {
-    }
-    std::unique_lock lock(batch->mutex);
-    batch->finished.wait(lock, [&] { return batch->done == recipes.size(); });
-    return batch->sprites;
+    std::vector<std::shared_ptr<zv::Sprite>> sprites;
+    for (const LoadingBackgroundRecipe& r : recipes)
+        sprites.push_back(PaintedOnFirstUse([r] { return Paint(r); }));
+    return sprites;
 }
 
 std::optional<Pattern> LoadingBackgroundArt::PatternNamed(std::string_view name) {

@@ -31,8 +31,8 @@ public:
     static constexpr float kHaloHeight = 0.474f;
 
     static std::shared_ptr<zv::Sprite> Paint(const LoadingBackgroundRecipe& recipe);
-    // Paints every recipe, in order, sharing the work with the engine's worker threads.
-    static std::vector<std::shared_ptr<zv::Sprite>> PaintAll(
+    // Every recipe's ground, in order, each painted the first time it is drawn or prepared.
+    static std::vector<std::shared_ptr<zv::Sprite>> Grounds(
         const std::vector<LoadingBackgroundRecipe>& recipes);
 
     // The pattern names of the asset file ("dots", "stripes", "stars", "zigzag", "bubbles").

@@ -23,8 +23,10 @@ enum class Sound {
     MenuTune,
 };
 
-// Every sound of the game, synthesised on first use and kept (the tunes take a few tens of
-// milliseconds each; effects a millisecond or two). Main thread only.
+// Every sound of the game, made on first use and kept. A clip knows its length at once and is
+// synthesised only when a sound device first needs its samples, on a worker (the tunes take a few
+// tens of milliseconds each; effects a millisecond or two); headless nothing is synthesised. Main
+// thread only.
 class SoundKit {
 public:
     static SoundKit& Shared();

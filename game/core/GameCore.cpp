@@ -12,7 +12,7 @@
 
 void GameCore::Awake() {
     if (!Ironleaf::DesignPatterns::Singletons::KeepFirstAwake(instance_, *this)) return;
-    LoadGameData().Forget();
+    zv::StartTask(this, LoadGameData());
 }
 
 void GameCore::OnApplicationPause(bool paused) {
@@ -41,7 +41,5 @@ void GameCore::TextForDebugDailyRewardButton() {
 }
 
 zv::Task<> GameCore::LoadGameData() {
-    const zv::Ref<GameCore> self(this);
-    ::SaveData record = co_await SaveSystem::LoadGameDataAsync();
-    if (self) SaveData = std::move(record);
+    SaveData = co_await SaveSystem::LoadGameDataAsync();
 }

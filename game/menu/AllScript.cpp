@@ -2,6 +2,7 @@
 #include "game/menu/AllScript.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -9,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSystem.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/CachedStringService.h"
 #include "game/core/DataService.h"
@@ -38,6 +40,9 @@ void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
 }  // namespace
 
 void AllScript::Start() {
+    // A window shows the menu first when it is filled, the player's texts in place.
+    if (auto* render = zv::Engine::Current().FindSystem<zv::RenderSystem>())
+        firstFrameHold_ = render->HoldFrames();
     StartRoutine(InitializeWhenProfileLoaded());
 }
 
@@ -51,6 +56,7 @@ zv::Routine AllScript::InitializeWhenProfileLoaded() {
     if (!DataService::Instance() || !DataService::Instance()->IsLoaded())
         zv::Log::Warning("[AllScript::Start] The profile has not loaded: the menu shows what there is");
     InitializeStart();
+    firstFrameHold_.reset();
 }
 
 void AllScript::Update() {

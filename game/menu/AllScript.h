@@ -223,6 +223,7 @@ public:
 
 private:
     zv::Routine InitializeWhenProfileLoaded();
+    std::shared_ptr<void> firstFrameHold_;  // the window draws no frame before the menu is filled
     void ApplyMusicSetting();
     void ApplyNicknameColor();
     void ShowViewedAds(const Assets::Scripts::Services::DataService& data);

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-// Puts the brawler portraits into the collection grid as they become ready. The art kit's
-// workers paint them after the scene loads; while the grid is shown (this component runs only
-// then) any picture they have not finished yet is painted here, one per frame in grid order, so
-// a visible grid never waits long. Stops running once every image has its picture.
+// Puts the brawler portraits into the collection grid as they become ready. In a window the art
+// kit's workers paint them after the scene loads; while the grid is shown (this component runs only
+// then) a picture they have not finished yet is shown here, one per frame in grid order, and painted
+// when drawn, so a visible grid never waits long. Headless every picture is shown at once (painted
+// only for a screenshot). Stops running once every image has its picture.
 class PortraitGridFiller : public zv::Component {
 public:
     void SetPictures(const Assets::Scripts::BrawlerPictures* pictures) { pictures_ = pictures; }

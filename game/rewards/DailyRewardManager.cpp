@@ -80,18 +80,12 @@ zv::Routine DailyRewardManager::CheckWhenRecordLoaded() {
         _checking = false;
         co_return;
     }
-    InitializeDailyRewardsAsync().Forget();
+    // An answer that comes after the menu has gone is dropped with the manager.
+    zv::StartTask(this, InitializeDailyRewardsAsync());
 }
 
 zv::Task<> DailyRewardManager::InitializeDailyRewardsAsync() {
-    const zv::Ref<DailyRewardManager> self(this);
     co_await GetCurrentTime();
-    if (!self) {
-        zv::Log::Info(
-            "[DailyRewardManager::InitializeDailyRewardsAsync] The time came after the menu had "
-            "closed: nothing is shown");
-        co_return;
-    }
     _checking = false;
     const SaveData* record = Record("DailyRewardManager::InitializeDailyRewardsAsync");
     if (record == nullptr || !_currentDateTime) co_return;
@@ -105,7 +99,6 @@ zv::Task<> DailyRewardManager::InitializeDailyRewardsAsync() {
 }
 
 zv::Task<> DailyRewardManager::GetCurrentTime() {
-    const zv::Ref<DailyRewardManager> self(this);
     if (useLocalTime) {
         zv::Log::Info("Using local date");
         _currentDateTime = zv::Clock::Now();
@@ -125,7 +118,6 @@ zv::Task<> DailyRewardManager::GetCurrentTime() {
     zv::Log::Warning("Using real time");
     const std::optional<zv::DateTime> network =
         co_await zv::NetworkTime::Get().GetNetworkTimeAsync(kNetworkTimeoutMilliseconds);
-    if (!self) co_return;
     if (!network) zv::Log::Warning("Не удалось получить время с сервера NTP, используется локальное время.");
     _currentDateTime = network ? Rewards::AsLocal(*network) : zv::Clock::Now();
 }

@@ -58,7 +58,8 @@ public:
 
     // Keeps the hub and starts the check (once the system record has loaded).
     void Construct(AllScript* allScript);
-    // The clock choice, then the start decision.
+    // The clock choice, then the start decision; run for the manager (StartTask), so that an answer
+    // that comes after the menu has gone is dropped.
     zv::Task<> InitializeDailyRewardsAsync();
     // The clock choice: sets _currentDateTime.
     zv::Task<> GetCurrentTime();

@@ -76,7 +76,8 @@ void Camera() {
 Backdrop BuildBackdrop(const ScreenContext& c, const std::string& canvasName,
                        const std::string& backgroundName) {
     Backdrop b;
-    b.backgrounds = art::LoadingBackgroundArt::PaintAll(LoadingContent::Backgrounds());
+    b.backgrounds = art::LoadingBackgroundArt::Grounds(LoadingContent::Backgrounds());
+    art::ArtKit::Shared().Prepare(b.backgrounds);
     b.tips = LoadingContent::Tips();
     zv::Transform* canvas = c.ui.CreateCanvas(canvasName)->transform();
     b.background = c.ui.CreateImage(canvas, backgroundName, zv::Color::White());

@@ -1,7 +1,8 @@
 # Runs one automation script with the game binary and checks its exit status and output.
 # Called by CTest: cmake -DZV_BINARY=... -DZV_SCRIPT=... -DZV_WORK=... -P RunScript.cmake
-file(STRINGS ${ZV_SCRIPT} header REGEX "^# (scene|args|expect-exit|expect-output): ")
+file(STRINGS ${ZV_SCRIPT} header REGEX "^# (scene|data|args|expect-exit|expect-output): ")
 set(scene_args)
+set(data_fixture)
 set(extra_args)
 set(expected_exit 0)
 set(expected_outputs)
@@ -10,6 +11,8 @@ foreach(line ${header})
   string(REGEX REPLACE "^# ([a-z-]+): (.*)$" "\\2" value "${line}")
   if(key STREQUAL "scene")
     set(scene_args --scene ${value})
+  elseif(key STREQUAL "data")
+    set(data_fixture ${CMAKE_CURRENT_LIST_DIR}/data/${value})
   elseif(key STREQUAL "args")
     separate_arguments(extra_args UNIX_COMMAND "${value}")
   elseif(key STREQUAL "expect-exit")
@@ -21,6 +24,9 @@ endforeach()
 
 file(REMOVE_RECURSE ${ZV_WORK})
 file(MAKE_DIRECTORY ${ZV_WORK}/data)
+if(data_fixture)
+  file(COPY ${data_fixture}/ DESTINATION ${ZV_WORK}/data)
+endif()
 execute_process(
   COMMAND ${ZV_BINARY} --headless --data-dir ${ZV_WORK}/data ${scene_args} ${extra_args} --script ${ZV_SCRIPT}
   WORKING_DIRECTORY ${ZV_WORK}

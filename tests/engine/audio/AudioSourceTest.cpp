@@ -141,6 +141,51 @@ TEST(MixerAudioBackend, PlaysToTheEndInRealTime) {
     EXPECT_FALSE(audio.IsActive(id));
 }
 
+// A device that plays samples, and says which voices it was asked to start.
+class RecordingBackend final : public AudioBackend {
+public:
+    std::vector<std::string>* started;
+    explicit RecordingBackend(std::vector<std::string>* s) : started(s) {}
+    const char* name() const override { return "recording"; }
+    bool Start(VoiceId, const std::shared_ptr<AudioClip>& clip, float, bool) override {
+        EXPECT_TRUE(clip->IsRendered()) << "the main thread would have made " << clip->name();
+        started->push_back(clip->name());
+        return true;
+    }
+    void Stop(VoiceId) override {}
+    void SetPaused(VoiceId, bool) override {}
+    void SetVolume(VoiceId, float) override {}
+    std::vector<VoiceId> CollectFinished() override { return {}; }
+};
+
+std::shared_ptr<AudioClip> Unmade(const char* name) {
+    return AudioClip::Deferred(name, 1000, 1, 500, [] { return std::vector<float>(500, 0.1f); });
+}
+
+// A clip not made yet is made on a worker; its voice reaches the device on the frame after, unless
+// it was stopped meanwhile. The silent backend never makes one.
+TEST(AudioSystem, AClipStillToBeMadeStartsOnceAWorkerHasMadeIt) {
+    Engine engine;
+    std::vector<std::string> started;
+    AudioSystem& audio = engine.AddSystem<AudioSystem>(std::make_unique<RecordingBackend>(&started));
+    const auto tune = Unmade("tune");
+    const VoiceId playing = audio.Play(tune, 1.0f, true, false);
+    const VoiceId stopped = audio.Play(Unmade("stopped"), 1.0f, false, false);
+    audio.Stop(stopped);
+    EXPECT_TRUE(audio.IsActive(playing));
+    EXPECT_TRUE(started.empty());
+    engine.RunFrames(2);
+    EXPECT_EQ(started, std::vector<std::string>{"tune"});
+    EXPECT_TRUE(audio.IsActive(playing));
+
+    Engine silentEngine;
+    const auto quiet = Unmade("quiet");
+    EXPECT_NE(silentEngine.System<AudioSystem>().Play(quiet, 1.0f, false, false), 0u);
+    silentEngine.RunFrames(40);
+    EXPECT_FALSE(quiet->IsRendered());
+    EXPECT_EQ(silentEngine.System<AudioSystem>().activeVoices(), 0u) << "ended after its length";
+}
+
 // With no usable device the backend falls back in-process to the dummy driver.
 TEST(MixerAudioBackend, FallsBackToTheDummyDriverWhenTheDeviceCannotOpen) {
     const char* before = std::getenv("SDL_AUDIODRIVER");

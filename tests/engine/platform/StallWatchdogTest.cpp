@@ -17,6 +17,13 @@ constexpr StallWatchdogSettings kQuick{
 constexpr StallWatchdogSettings kPatient{
     .checkIntervalMs = 20, .checkTimeoutMs = 1500, .healthCheckTimeoutMs = 60, .autoKill = false};
 
+// An engine as a player's window run has it (without the window): real time counts.
+EngineConfig Windowed() {
+    EngineConfig config;
+    config.headless = false;
+    return config;
+}
+
 // Frames as a window loop would run them: real time passes between them.
 void RunRealFrames(Engine& engine, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -26,7 +33,7 @@ void RunRealFrames(Engine& engine, int frames) {
 }
 
 TEST(StallWatchdog, AnsweredHeartbeatsAreNoStall) {
-    Engine engine;
+    Engine engine(Windowed());
     LogCapture log;
     auto& watchdog = engine.System<StallWatchdog>();
     watchdog.Start(kPatient);
@@ -36,7 +43,7 @@ TEST(StallWatchdog, AnsweredHeartbeatsAreNoStall) {
 }
 
 TEST(StallWatchdog, StalledMainLoopIsLoggedWithItsLengthAndRecovery) {
-    Engine engine;
+    Engine engine(Windowed());
     LogCapture log;
     auto& watchdog = engine.System<StallWatchdog>();
     watchdog.Start(kQuick);
@@ -50,7 +57,7 @@ TEST(StallWatchdog, StalledMainLoopIsLoggedWithItsLengthAndRecovery) {
 }
 
 TEST(StallWatchdog, DebugLevelLogsEveryCheck) {
-    Engine engine;
+    Engine engine(Windowed());
     LogCapture log;
     StallWatchdogSettings settings = kPatient;
     settings.debugLog = true;
@@ -68,7 +75,7 @@ TEST(StallWatchdog, AutomaticKillingEndsAStalledProcessWithAnErrorLine) {
     if (child == 0) {
         dup2(errPipe[1], STDERR_FILENO);
         close(errPipe[0]);
-        Engine engine(EngineConfig{.headless = false});  // as a player's window run
+        Engine engine(Windowed());
         StallWatchdogSettings settings = kQuick;
         settings.autoKill = true;
         engine.System<StallWatchdog>().Start(settings);
@@ -89,7 +96,9 @@ TEST(StallWatchdog, AutomaticKillingEndsAStalledProcessWithAnErrorLine) {
     EXPECT_NE(output.find("ending the process"), std::string::npos) << output;
 }
 
-TEST(StallWatchdog, HeadlessRunsOnlyLogEvenWithAutomaticKilling) {
+// Headless time is simulated: a real stall of the process is no stall of the run, and the run's
+// output must not depend on one.
+TEST(StallWatchdog, HeadlessRunsWatchForNothing) {
     Engine engine;  // headless
     LogCapture log;
     StallWatchdogSettings settings = kQuick;
@@ -99,9 +108,10 @@ TEST(StallWatchdog, HeadlessRunsOnlyLogEvenWithAutomaticKilling) {
     RunRealFrames(engine, 5);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));  // well past both time-outs
     RunRealFrames(engine, 20);
-    watchdog.Stop();
-    EXPECT_GE(watchdog.StallCount(), 1);  // still alive to count it
-    EXPECT_TRUE(log.Contains("Automatic killing is off in headless runs"));
+    EXPECT_FALSE(watchdog.IsRunning());
+    EXPECT_EQ(watchdog.StallCount(), 0);
+    EXPECT_FALSE(log.Contains("not responding"));
+    EXPECT_TRUE(log.Contains("Headless run: time is simulated"));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "tests/support/RenderTestSupport.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -80,6 +83,58 @@ TEST_F(GraphicsTest, TextIsDrawnWhereItIsLaidOutAndRasterisedOnce) {
     EXPECT_EQ(render.graphics()->Texts().Size(), 1u);
     p = render.Capture();
     EXPECT_EQ(render.graphics()->Texts().Size(), 1u);
+}
+
+// What SDL's software renderer draws for a tinted, scaled copy of `sprite` at `dst` (output pixels)
+// over a grey screen: the picture the painter's kept copies must reproduce.
+Picture DirectSoftwareCopy(const Sprite& sprite, SDL_Rect dst, Color tint) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(r, 128, 128, 128, 255);
+    SDL_RenderClear(r);
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
+    SDL_UpdateTexture(t, nullptr, sprite.texture->Pixels().data(), sprite.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    auto c = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+    SDL_SetTextureColorMod(t, c(tint.r), c(tint.g), c(tint.b));
+    SDL_SetTextureAlphaMod(t, c(tint.a));
+    SDL_RenderCopy(r, t, nullptr, &dst);
+    Picture p{540, 960, std::vector<std::uint8_t>(540 * 960 * 4)};
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), 540 * 4);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return p;
+}
+
+int LargestDifference(const Picture& a, const Picture& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+    return most;
+}
+
+// The software painter draws scaled and tinted pieces from copies kept at their drawn size and
+// tint (a plain blend instead of SDL's slow tinted, scaled one): the picture must be the same.
+TEST_F(GraphicsTest, KeptSoftwareCopiesDrawAsDirectTintedScaledCopies) {
+    const auto sprite =
+        test::Columns({Color(1, 0, 0, 1), Color(0, 1, 0, 0.5f), Color(0.2f, 0.4f, 1, 0.8f)}, 30, 20);
+    const Color tint(0.9f, 0.6f, 0.3f, 0.75f);
+    const Rect where{200, 600, 600, 400};  // output pixels 100..400 × 460..660 at half scale
+    layer.draw = [&](Graphics& g) {
+        g.FillRect(Placement::Of({0, 0, 1080, 1920}), Color::Hex(0x808080));
+        g.DrawSprite(*sprite, Placement::Of(where), tint);
+    };
+    const Picture first = render.Capture();
+    EXPECT_EQ(render.graphics()->Textures().ScaledSize(), 1u) << "drawn from a kept copy";
+    EXPECT_LE(LargestDifference(first, DirectSoftwareCopy(*sprite, {100, 460, 300, 200}, tint)),
+              2);  // rounding
+    EXPECT_EQ(render.Capture().rgba, first.rgba) << "the kept copy draws the same";
+    layer.draw = [](Graphics&) {};
+    render.Capture();
+    render.Capture();
+    EXPECT_EQ(render.graphics()->Textures().ScaledSize(), 0u) << "a copy not drawn goes";
 }
 
 TEST_F(GraphicsTest, ScreenshotsAreWholePngFiles) {

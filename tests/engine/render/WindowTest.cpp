@@ -53,6 +53,22 @@ TEST_F(WindowTest, DrawsEveryFrameAndTurnsEventsIntoInput) {
     EXPECT_TRUE(engine.HasQuit());  // closing the window quits like Application::Quit
 }
 
+// A screen still filling in holds the window's frames; pictures are still taken.
+TEST_F(WindowTest, HeldFramesAreNotDrawnUntilEveryHoldIsReleased) {
+    auto first = render->HoldFrames();
+    auto second = render->HoldFrames();
+    engine.RunFrames(2);
+    EXPECT_EQ(render->framesDrawn(), 0u);
+    EXPECT_FALSE(render->Capture().Empty());
+    const auto taken = render->framesDrawn();
+    first.reset();
+    engine.RunFrames(1);
+    EXPECT_EQ(render->framesDrawn(), taken);
+    second.reset();
+    engine.RunFrames(1);
+    EXPECT_EQ(render->framesDrawn(), taken + 1);
+}
+
 TEST_F(WindowTest, CapturesWhatTheWindowShows) {
     const Picture p = render->Capture();
     EXPECT_EQ(p.width, 540);

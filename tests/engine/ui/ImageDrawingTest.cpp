@@ -6,6 +6,9 @@
 #include "tests/support/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+#include <atomic>
+#include <vector>
+
 namespace zv {
 namespace {
 
@@ -24,6 +27,28 @@ protected:
     }
     Picture Draw() { return RenderSystem::Get().Capture(); }
 };
+
+// A frame paints the new pictures it shows before it draws (all at once, with the workers), and
+// only those: a hidden image's picture stays unpainted.
+TEST_F(ImageDrawingTest, AFramePaintsThePicturesItShowsAndNoOthers) {
+    std::atomic<int> painted = 0;
+    auto deferred = [&painted] {
+        return Sprite::Create(Texture::Deferred(8, 8, [&painted] {
+            ++painted;
+            return std::vector<std::uint8_t>(8 * 8 * 4, 255);
+        }));
+    };
+    Image* shown[3] = {At({300, 300}, {100, 100}), At({600, 300}, {100, 100}), At({900, 300}, {100, 100})};
+    for (Image* image : shown) image->SetSprite(deferred());
+    Image* hidden = At({300, 900}, {100, 100});
+    hidden->SetSprite(deferred());
+    hidden->gameObject()->SetActive(false);
+    const Picture p = Draw();
+    EXPECT_EQ(painted, 3);
+    for (Image* image : shown) EXPECT_TRUE(image->sprite()->texture->IsPainted());
+    EXPECT_FALSE(hidden->sprite()->texture->IsPainted());
+    EXPECT_TRUE(test::Near(p, 150, 810, Color::White()));
+}
 
 TEST_F(ImageDrawingTest, FilledImagesShowTheirShareFromTheOrigin) {
     Image* bar = At({540, 960}, {400, 100}, kRed);

@@ -19,6 +19,13 @@ using Module::AnrChecker::CheckerSettingsSO;
 constexpr CheckerSettings kQuick{
     .CheckInterval = 20, .CheckTimeout = 60, .HealthCheckTimeout = 60, .UseAutoKilling = false};
 
+// The watchdog watches real time only in a window run (headless time is simulated).
+zv::EngineConfig Windowed(bool development = false) {
+    zv::EngineConfig config{.development = development};
+    config.headless = false;
+    return config;
+}
+
 // A checker with its (hidden) test button, woken with the scene's settings.
 MonoAnrChecker* AddChecker() {
     const zv::UiFactory ui;
@@ -34,7 +41,7 @@ MonoAnrChecker* AddChecker() {
 }
 
 TEST(MonoAnrChecker, WakingStartsTheWatchdogAndTheButtonStaysHiddenOutsideDevelopment) {
-    zv::Engine engine;
+    zv::Engine engine(Windowed());
     zv::LogCapture log;
     MonoAnrChecker* checker = AddChecker();
     EXPECT_TRUE(engine.System<zv::StallWatchdog>().IsRunning());
@@ -44,7 +51,7 @@ TEST(MonoAnrChecker, WakingStartsTheWatchdogAndTheButtonStaysHiddenOutsideDevelo
 }
 
 TEST(MonoAnrChecker, InDevelopmentTheButtonProvokesAStallUntilTheCheckerIsDisabled) {
-    zv::Engine engine(zv::EngineConfig{.development = true});
+    zv::Engine engine(Windowed(true));
     zv::LogCapture log;
     MonoAnrChecker* checker = AddChecker();
     zv::Button* button = checker->_testAnrButton;

@@ -12,7 +12,7 @@ TEST(ArtPreparer, HandsOutOneJobPerWorkerSurvivesTheSceneAndGoesWhenDone) {
     zv::Engine engine(zv::EngineConfig{.workerThreads = 2});
     engine.Scenes().Register("Next", [](zv::Scene&) {});
     ArtKit& kit = ArtKit::Shared();
-    const size_t before = kit.size();
+    kit.SetPaintsAhead(true);
     zv::GameObject* o = zv::GameObject::Create("ArtPreparer");
     zv::Ref<zv::GameObject> preparer = o;
     auto* component = o->AddComponent<ArtPreparer>();
@@ -26,7 +26,9 @@ TEST(ArtPreparer, HandsOutOneJobPerWorkerSurvivesTheSceneAndGoesWhenDone) {
         },
         200000));
     EXPECT_EQ(most, 2) << "never more jobs queued than workers";
-    EXPECT_EQ(kit.size(), before + 5);
+    for (int id : {140, 141, 142, 143, 144})
+        EXPECT_TRUE(kit.Portrait(id, Rarity::Epic)->texture->IsPainted());
+    kit.SetPaintsAhead(std::nullopt);
 }
 
 }  // namespace

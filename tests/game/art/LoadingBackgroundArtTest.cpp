@@ -24,26 +24,19 @@ const std::vector<LoadingBackgroundRecipe> kRecipes{
     {"juice", zv::Color::Hex(0xE65100), zv::Color::Hex(0xB0307A), Pattern::Dots},
 };
 
-TEST(LoadingBackgroundArt, PaintsEveryRecipeInOrderOnTheWorkersAsAtOnce) {
-    zv::Engine engine;
-    const auto& recipes = kRecipes;
-    const auto sprites = LoadingBackgroundArt::PaintAll(recipes);
-    ASSERT_EQ(sprites.size(), recipes.size());
-    for (size_t i = 0; i < recipes.size(); ++i) {
-        EXPECT_EQ(sprites[i]->name, "loading_" + recipes[i].name);
+TEST(LoadingBackgroundArt, GroundsAreSizedAtOnceAndPaintedAsTheirRecipesWhenFirstDrawn) {
+    const auto sprites = LoadingBackgroundArt::Grounds(kRecipes);
+    ASSERT_EQ(sprites.size(), kRecipes.size());
+    for (size_t i = 0; i < kRecipes.size(); ++i) {
+        EXPECT_EQ(sprites[i]->name, "loading_" + kRecipes[i].name);
         EXPECT_EQ(sprites[i]->width, LoadingBackgroundArt::kWidth);
         EXPECT_EQ(sprites[i]->height, LoadingBackgroundArt::kHeight);
-        EXPECT_EQ(sprites[i]->texture->Pixels(), LoadingBackgroundArt::Paint(recipes[i])->texture->Pixels());
+        EXPECT_FALSE(sprites[i]->texture->IsPainted());
     }
+    for (size_t i = 0; i < kRecipes.size(); ++i)
+        EXPECT_EQ(sprites[i]->texture->Pixels(), LoadingBackgroundArt::Paint(kRecipes[i])->texture->Pixels());
     EXPECT_NE(sprites[0]->texture->Pixels(), sprites[1]->texture->Pixels());
-    EXPECT_TRUE(LoadingBackgroundArt::PaintAll({}).empty());
-}
-
-TEST(LoadingBackgroundArt, WithoutWorkersTheCallerPaintsThemAll) {
-    zv::Engine engine(zv::EngineConfig{.workerThreads = 0});
-    const auto sprites = LoadingBackgroundArt::PaintAll({kRecipes[0], kRecipes[1]});
-    ASSERT_EQ(sprites.size(), 2u);
-    EXPECT_EQ(sprites[1]->name, "loading_night");
+    EXPECT_TRUE(LoadingBackgroundArt::Grounds({}).empty());
 }
 
 }  // namespace

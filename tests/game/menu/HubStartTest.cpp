@@ -3,9 +3,6 @@
 #include "game/core/PreferenceArrays.h"
 #include "tests/game/menu/MenuFixture.h"
 
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 namespace menu_test {
@@ -140,29 +137,23 @@ TEST_F(MenuTest, TheNicknameTakesTheStoredColourAtFullIntensityAtMost) {
     }
 }
 
-// The main scene builds the menu on the frame its profile service starts reading the file: the
-// menu fills once the profile is in, not from the defaults.
-TEST(MenuStart, WaitsForAProfileStillBeingRead) {
+// The main scene builds the menu on the frame its profile service starts reading the file. Headless,
+// the read lands by rule: it finishes within the first frame and its result arrives on the second,
+// before the menu's wait looks again, so the menu fills from the profile on exactly that frame.
+TEST(MenuStart, FillsFromTheProfileOnTheFrameItsReadLands) {
     game::test::TestWorld world;
     DataService* first = world.LoadedDataService(155);
     Registered(*first);
     world.PauseAndSettle();  // written to the file
     world.StartEngine();
-    // The workers stay busy until the menu has started, so the file cannot be read before.
-    std::atomic<bool> release = false;
-    for (unsigned i = 0; i < world.engine().Config().workerThreads; ++i)
-        world.engine().Tasks().Workers().Submit([&release] {
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
     world.AddGameCore();
     DataService* data = world.AddDataService(155);
     AllScript* menu = game::BuildMainMenu();
-    world.engine().RunFrames(3);
+    world.engine().RunFrames(1);
     ASSERT_FALSE(data->IsLoaded());
     EXPECT_EQ(menu->menuNickname->text(), "");
-    release = true;
-    ASSERT_TRUE(world.engine().RunUntil([data] { return data->IsLoaded(); }, 600));
     world.engine().RunFrames(1);
+    ASSERT_TRUE(data->IsLoaded());
     EXPECT_EQ(menu->menuNickname->text(), "Вимо");
     EXPECT_TRUE(menu->brawlerMassSelect[9]->interactable());
 }

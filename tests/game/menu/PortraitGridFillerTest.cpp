@@ -16,6 +16,7 @@ using Assets::Scripts::BrawlerPictures;
 class PortraitGridFillerTest : public ::testing::Test {
 protected:
     PortraitGridFillerTest() {
+        kit.SetPaintsAhead(true);  // as in a window: pictures are painted ahead on the workers
         zv::FileSystem::WriteAllTextAtomic(dir / "b.json", R"([
             {"id":0,"name":"а","description":"а","rarity":"Default"},
             {"id":1,"name":"б","description":"б","rarity":"Epic"},
@@ -56,14 +57,24 @@ TEST_F(PortraitGridFillerTest, TakesWhatTheWorkersPaintedAllAtOnce) {
     EXPECT_EQ(images[1]->color(), zv::Color::White());
 }
 
-TEST_F(PortraitGridFillerTest, PaintsOneAFrameItselfWhileNothingArrivesAndThenStops) {
+// Each picture shown is painted when it is first drawn, so at most one a frame lands on the main
+// thread while the workers have nothing ready.
+TEST_F(PortraitGridFillerTest, ShowsOneAFrameItselfWhileNothingArrivesAndThenStops) {
     for (int frame = 1; frame <= 3; ++frame) {
         engine.RunFrames(1);
         EXPECT_EQ(Filled(), frame);
     }
-    EXPECT_EQ(images[0]->sprite(), pictures.IfReady(0));  // grid order: the first one first
+    EXPECT_EQ(images[0]->sprite(), pictures[0]);  // grid order: the first one first
     engine.RunFrames(1);
     EXPECT_FALSE(filler->enabled());
+}
+
+// Headless a picture is painted only for a screenshot: every one is shown on the first frame.
+TEST_F(PortraitGridFillerTest, HeadlessShowsThemAllAtOnce) {
+    kit.SetPaintsAhead(std::nullopt);
+    engine.RunFrames(1);
+    EXPECT_EQ(Filled(), 3);
+    EXPECT_FALSE(pictures[2]->texture->IsPainted());
 }
 
 }  // namespace
