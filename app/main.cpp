@@ -1,8 +1,10 @@
 // zorbvimo: the command line, then the window or headless loop.
+#include "app/FrameLoop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TreeDump.h"
+#include "engine/core/CharConv.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/UISystem.h"
 #include "game/scenes/GameScenes.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -31,6 +32,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     bool dumpTree = false;
+    bool fixedStep = false;  // a window run advances by the headless frame time, not the real time
 };
 
 // A one-line complaint and exit status 2, as command-line tools do.
@@ -42,7 +44,7 @@ struct Options {
 template <typename T>
 T ParseNumber(std::string_view option, std::string_view text) {
     T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = zv::FromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty())
         Usage(std::string(option) + ": not a number: '" + std::string(text) + "'");
     return value;
@@ -93,6 +95,8 @@ Options Parse(int argc, char** argv) {
             o.screenshot = std::string(value());
         } else if (arg == "--dump-tree") {
             o.dumpTree = true;
+        } else if (arg == "--fixed-step") {
+            o.fixedStep = true;
         } else if (arg == "--size") {
             ParseSize(value(), o.display);
         } else {
@@ -112,18 +116,19 @@ long long FrameBudget(const Options& o) {
     return o.engine.headless ? 0 : -1;
 }
 
-void RunFrames(zv::Engine& engine, const Options& o) {
+void RunHeadless(zv::Engine& engine, const Options& o) {
     const long long budget = FrameBudget(o);
-    if (o.engine.headless) {
-        for (long long i = 0; i < budget && !engine.HasQuit(); ++i) engine.Tick(o.engine.frameTime);
-        return;
-    }
-    zv::FramePacer pacer;
-    for (long long i = 0; (budget < 0 || i < budget) && !engine.HasQuit(); ++i) {
-        engine.Tick(pacer.BeginFrame());
-        pacer.EndFrame();
-        if (o.seconds && !o.frames && zv::Time::unscaledTime() >= *o.seconds) break;
-    }
+    for (long long i = 0; i < budget && !engine.HasQuit(); ++i) engine.Tick(o.engine.frameTime);
+}
+
+// One frame of a window run; false once the run is over. With --fixed-step it shows the frames a
+// headless run computes (the same frame N), at the display's pace.
+bool WindowFrame(zv::Engine& engine, const Options& o, long long& frame, double realSeconds) {
+    const long long budget = FrameBudget(o);
+    if ((budget >= 0 && frame >= budget) || engine.HasQuit()) return false;
+    engine.Tick(o.fixedStep ? o.engine.frameTime : realSeconds);
+    ++frame;
+    return !(o.seconds && !o.frames && zv::Time::unscaledTime() >= *o.seconds);
 }
 
 int RunScript(zv::Engine& engine, const Options& o, const zv::Script& script) {
@@ -168,13 +173,23 @@ int main(int argc, char** argv) {
     game::StartGameServices();
     engine.Scenes().LoadNow(options.scene);
 
-    int status = script ? RunScript(engine, options, *script) : (RunFrames(engine, options), 0);
-    if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) status = 1;
-    if (options.dumpTree) zv::TreeDump::Write(std::cout);
-    if (!engine.HasQuit()) {
-        engine.RequestQuit();
-        engine.Tick(options.engine.frameTime);
+    // The end of a run: the picture and the dump asked for, a normal quit, the engine's shutdown.
+    auto finish = [&](int status) {
+        if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) status = 1;
+        if (options.dumpTree) zv::TreeDump::Write(std::cout);
+        if (!engine.HasQuit()) {
+            engine.RequestQuit();
+            engine.Tick(options.engine.frameTime);
+        }
+        engine.Shutdown();
+        return status;
+    };
+    if (script) return finish(RunScript(engine, options, *script));
+    if (options.engine.headless) {
+        RunHeadless(engine, options);
+        return finish(0);
     }
-    engine.Shutdown();
-    return status;
+    long long frame = 0;
+    return RunFrameLoop([&](double realSeconds) { return WindowFrame(engine, options, frame, realSeconds); },
+                        [&] { return finish(0); });
 }

@@ -1,8 +1,9 @@
 #include "engine/automation/ValueText.h"
 
+#include "engine/core/CharConv.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 namespace zv {
@@ -23,7 +24,7 @@ bool IsBool(const std::string& s) {
 
 bool ValueText::ParseNumber(std::string_view text, double& value) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = FromChars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty() && std::isfinite(value);
 }
 

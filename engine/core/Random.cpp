@@ -76,6 +76,12 @@ float Random::value() {
     return Range(0.0f, 1.0f);
 }
 
+std::uint64_t Random::SeedOf(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL;  // 64-bit FNV-1a
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    return hash;
+}
+
 void Random::InitState(std::uint64_t seed) {
     Engine::Current().GetRandom().Seed(seed);
 }

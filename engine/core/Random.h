@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace zv {
 
@@ -26,6 +27,9 @@ public:
     // Uniform in [0, 1].
     static float value();
     static void InitState(std::uint64_t seed);
+    // A seed made from a text, the same with every compiler and standard library (std::hash is
+    // not), so what is drawn from it looks the same on every platform.
+    static std::uint64_t SeedOf(std::string_view text);
 
 private:
     std::uint64_t seed_ = 0;

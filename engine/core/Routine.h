@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <exception>
 #include <functional>
 #include <utility>

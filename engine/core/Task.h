@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/core/WorkerPool.h"
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>

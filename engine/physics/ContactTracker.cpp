@@ -36,7 +36,8 @@ Collision2D MakeCollision(Collider2D& receiver, Collider2D& other, const Contact
 size_t ContactTracker::KeyHash::operator()(const Key& k) const {
     const size_t h1 = std::hash<const void*>{}(k.first);
     const size_t h2 = std::hash<const void*>{}(k.second);
-    return h1 ^ (h2 + 0x9e3779b97f4a7c15ull + (h1 << 6) + (h1 >> 2));
+    // The golden-ratio constant at the width of size_t (32 bits in the browser build).
+    return h1 ^ (h2 + static_cast<size_t>(0x9e3779b97f4a7c15ull) + (h1 << 6) + (h1 >> 2));
 }
 
 ContactTracker::Key ContactTracker::MakeKey(const Collider2D* a, const Collider2D* b) {

@@ -1,8 +1,8 @@
 #include "engine/platform/AdNetworkSettings.h"
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -49,7 +49,7 @@ AdNetworkSettings AdNetworkSettings::FromEnvironment() {
         if (raw == nullptr || *raw == '\0') continue;
         const std::string_view text = raw;
         double value = 0.0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const auto [end, ec] = FromChars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || end != text.data() + text.size() || !Valid(f.kind, value)) {
             Log::Warning("[AdNetworkSettings::FromEnvironment] {}='{}' is not a valid value; keeping {}",
                          f.variable, text, settings.*f.member);

@@ -54,8 +54,9 @@ struct HttpResponse {
     HttpFailure failure = HttpFailure::None;
 };
 
-// HTTP client over libcurl. Send blocks and may run on any thread; SendAsync runs it on a worker
-// thread and continues on the main thread, so a frame never waits for the network.
+// HTTP client over libcurl (the page's fetch in the browser build). Send blocks and may run on any thread;
+// SendAsync runs it on a worker thread and continues on the main thread, so a frame never waits for the
+// network.
 class HttpClient {
 public:
     static HttpResponse Send(const HttpRequest& request);

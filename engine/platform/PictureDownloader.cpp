@@ -72,7 +72,7 @@ PictureDownload Decode(const std::string& body, const PictureLimits& limits, lon
 struct ResumeNextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
-        Engine::Current().Tasks().MainThread().Post([h] { h.resume(); });
+        Engine::Current().Tasks().MainThread().Post([h]() mutable { h.resume(); });  // libc++ 13: resume() is not const
     }
     void await_resume() const noexcept {}
 };

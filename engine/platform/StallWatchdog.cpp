@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,12 @@ void StallWatchdog::Start(const StallWatchdogSettings& settings) {
     if (Application::isHeadless()) {
         Log::Info("[StallWatchdog::Start] Headless run: time is simulated, no stall to watch for");
         return;
+    }
+    // In a browser the page's frames stop while its tab is hidden, and the browser itself ends a
+    // page that hangs: stalls are only logged.
+    if (settings_.autoKill && Platform::kBrowser) {
+        settings_.autoKill = false;
+        Log::Info("[StallWatchdog::Start] Automatic killing is off in the browser; stalls are only logged");
     }
     MainThreadQueue* mainThread = &Engine::Current().Tasks().MainThread();
     thread_ = std::thread([this, shared = shared_, settings = settings_, mainThread] {

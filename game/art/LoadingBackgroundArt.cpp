@@ -7,7 +7,6 @@
 #include "game/art/Palette.h"
 
 #include <charconv>
-#include <functional>
 
 namespace game::art {
 
@@ -15,7 +14,7 @@ std::shared_ptr<zv::Sprite> LoadingBackgroundArt::Paint(const LoadingBackgroundR
     constexpr float w = kWidth, h = kHeight;
     PixelCanvas canvas(kWidth, kHeight);
     canvas.Fill(Shape::Rect(0, 0, w, h), Paint::Linear({0, 0}, {0, h}, r.top, r.bottom));
-    zv::Random rng(std::hash<std::string>{}(r.name));
+    zv::Random rng(zv::Random::SeedOf(r.name));
     BackgroundPatterns::Paint(canvas, r.pattern, r.bottom, rng);
     // A soft sunburst behind the picture in the middle of the screen.
     const Vector2 halo{w / 2, h * kHaloHeight};

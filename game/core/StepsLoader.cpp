@@ -8,7 +8,8 @@ namespace Src::Startup {
 StepsLoader::~StepsLoader() = default;
 
 void StepsLoader::AddStep(std::unique_ptr<Step> step) {
-    const std::type_index type(typeid(*step));
+    const Step& added = *step;
+    const std::type_index type(typeid(added));
     const std::string name = step->Name();
     if (_stepsTypes.count(type) != 0) {
         zv::Log::Error("[StepsLoader::AddStep] " + name + " is double");

@@ -21,7 +21,8 @@ struct Named {
     const char* name;
     Member Class::*member;
 };
-// Spelt out for compilers without deduction for aggregates (clang before 17, used for fuzzing).
+// Spelt out for compilers without deduction for aggregates (clang before 17: the fuzz and the
+// browser builds).
 template <typename Class, typename Member>
 Named(const char*, Member Class::*) -> Named<Class, Member>;
 

@@ -45,5 +45,13 @@ TEST(Random, SameSeedSameSequence) {
     EXPECT_TRUE(differs);
 }
 
+// Seeds from names must not depend on the standard library: pictures painted from them look the
+// same in the desktop and the browser builds.
+TEST(Random, SeedsFromTextsArePinned) {
+    EXPECT_EQ(Random::SeedOf(""), 0xCBF29CE484222325ULL);
+    EXPECT_EQ(Random::SeedOf("a"), 0xAF63DC4C8601EC8CULL);
+    EXPECT_NE(Random::SeedOf("Stars"), Random::SeedOf("Waves"));
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,0 +1,42 @@
+// Figures of the browser build (not a test): download size, page load to the first frame and to
+// the main menu in headless Chromium, and the main thread's cost of an idle menu frame.
+//   node tests/web/figures.mjs            (after scripts/web --build-only)
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { GamePage, pageFolder, startBrowser } from './harness.mjs';
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+
+let raw = 0;
+let packed = 0;
+for (const file of ['zorbvimo.wasm', 'zorbvimo.js', 'zorbvimo.worker.js', 'zorbvimo.data', 'index.html']) {
+  const bytes = readFileSync(join(pageFolder, file));
+  const gz = gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  packed += gz;
+  console.log(`${file}: ${kb(bytes.length)} (gzipped ${kb(gz)})`);
+}
+console.log(`download: ${kb(raw)} (gzipped ${kb(packed)})`);
+
+const session = await startBrowser();
+try {
+  const firstFrame = [];
+  const mainMenu = [];
+  const idleFrame = [];
+  for (let run = 0; run < 3; ++run) {
+    const game = await GamePage.open(session);  // a new player, through the whole boot chain
+    firstFrame.push(game.firstFrameMs);
+    await game.waitFor('expect-active mainMenu', 60000);
+    mainMenu.push(Date.now() - game.loadedAt);
+    await game.page.waitForTimeout(3000);  // the menu idles; the average covers about a second
+    idleFrame.push(await game.page.evaluate(() => Module._zv_probe_frame_ms()));
+    await game.close();
+  }
+  console.log(`page load to first frame: ${median(firstFrame)} ms (runs: ${firstFrame.join(', ')})`);
+  console.log(`page load to the main menu: ${median(mainMenu)} ms (runs: ${mainMenu.join(', ')})`);
+  console.log(`idle main menu, main thread per frame: ${median(idleFrame).toFixed(2)} ms (runs: ${idleFrame.map((v) => v.toFixed(2)).join(', ')})`);
+} finally {
+  await session.close();
+}
