@@ -8,7 +8,8 @@
 #include "game/art/Palette.h"
 
 #include <cmath>
-#include <numbers>
+#include <tuple>
+#include <vector>
 
 namespace game::art {
 
