@@ -111,11 +111,14 @@ void BM_IdleFrameDrawSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameDrawSoftware)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// The collection grid on screen: 155 buttons, the visible portraits drawn.
-void BM_CollectionFrameDrawSoftware(benchmark::State& state) {
+// A panel on screen, opened by its operation: the collection grid (155 buttons, the visible
+// portraits drawn), the shop (its offers following the ticket balance every frame) and the pass
+// (twenty prizes, the ready ones glowing).
+template <void (AllScript::*Open)()>
+void BM_PanelFrameDrawSoftware(benchmark::State& state) {
     Menu menu;
     menu.Open();
-    menu.hub->OpenBrawlers();
+    (menu.hub->*Open)();
     menu.engine.RunFrames(200);  // every portrait in
     zv::RenderSystem& render = zv::RenderSystem::Get();
     render.DrawNow();
@@ -124,7 +127,15 @@ void BM_CollectionFrameDrawSoftware(benchmark::State& state) {
         benchmark::DoNotOptimize(render.DrawNow());
     }
 }
-BENCHMARK(BM_CollectionFrameDrawSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenBrawlers>)
+    ->Name("BM_CollectionFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenShop>)
+    ->Name("BM_ShopFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenZorbPass>)
+    ->Name("BM_PassFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// Script commands on stored and reported state: preferences, the log, the device clock, and the
-// game's profile and analytics through the hooks the game installs.
+// Script commands on stored and reported state: preferences, the log, the clipboard, the device
+// clock, and the game's profile and analytics through the hooks the game installs.
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/CommandTable.h"
 #include "engine/automation/DebugSwitches.h"
@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/SystemShell.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -67,6 +68,15 @@ R ExpectLog(const ScriptLine& line, bool wanted) {
     if (seen == wanted) return R::Pass();
     return wanted ? R::Fail("a log line with " + ValueText::Quote(text), "none")
                   : R::Fail("no log line with " + ValueText::Quote(text), "one");
+}
+
+// The text the game last put on the clipboard, compared exactly.
+R ExpectClipboard(ScriptRunner&, const ScriptLine& line) {
+    const std::string expected = line.TextAfter(0);
+    const std::vector<std::string>& copied = SystemShell::CopiedTexts();
+    if (copied.empty()) return R::Fail(ValueText::Quote(expected), "nothing copied");
+    return copied.back() == expected ? R::Pass()
+                                     : R::Fail(ValueText::Quote(expected), ValueText::Quote(copied.back()));
 }
 
 IProfileAccess* Profile(R& failure) {
@@ -142,6 +152,7 @@ void AddStateCommands(CommandTable& t) {
                          [](ScriptRunner&, const ScriptLine& l) { return ExpectLog(l, true); }});
     t.Add("expect-no-log", {"expect-no-log TEXT...", 1, kText,
                             [](ScriptRunner&, const ScriptLine& l) { return ExpectLog(l, false); }});
+    t.Add("expect-clipboard", {"expect-clipboard TEXT...", 0, kText, ExpectClipboard});
     t.Add("expect-profile", {"expect-profile PROPERTY VALUE", 2, kText, ExpectProfile});
     t.Add("set-profile", {"set-profile PROPERTY VALUE", 2, kText, SetProfile});
     t.Add("expect-event", {"expect-event NAME", 1, kText,

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "game/advertising/EditorAdsAdapter.h"
+#include "game/advertising/RequestCounter.h"
 #include "game/advertising/SdkAdsAdapter.h"
 #include "game/patterns/RoutineContainer.h"
 
@@ -11,10 +12,6 @@
 
 namespace Src::Advertising {
 namespace {
-
-constexpr int kDeathInterstitialEvery = 5;
-constexpr int kExitInterstitialEvery = 3;
-constexpr int kRepeatInterstitialEvery = 3;
 
 std::string ClassName(const IAdsAdapter& adapter) {
     return zv::ShortTypeName(typeid(adapter));
@@ -112,9 +109,7 @@ void AdvertisingViewer::ShowRewarded(AdsCallback successCallback, AdsCallback fa
 
 void AdvertisingViewer::Rationed(int& counter, int every, AdsCallback completeCallback,
                                  const std::string& placement) {
-    if (++counter < every) return;
-    counter = 0;
-    ShowInterstitial(std::move(completeCallback), placement);
+    if (CountRequest(counter, every)) ShowInterstitial(std::move(completeCallback), placement);
 }
 
 void AdvertisingViewer::DeathInterstitial(AdsCallback completeCallback, const std::string& placement) {

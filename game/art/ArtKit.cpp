@@ -9,6 +9,7 @@
 #include "game/art/FestiveArt.h"
 #include "game/art/GlowArt.h"
 #include "game/art/NewsArt.h"
+#include "game/art/PassArt.h"
 #include "game/art/PongArt.h"
 #include "game/art/RunnerArt.h"
 
@@ -144,6 +145,10 @@ SpritePtr ArtKit::RarityBackdrop(Rarity r) {
 }
 SpritePtr ArtKit::RarityGlow(Rarity r) {
     return Get(Key("glow", I(r)), [r] { return GlowArt::RarityGlow(r); });
+}
+SpritePtr ArtKit::Claimed(const SpritePtr& prize) {
+    return Get("claimed/" + std::to_string(prize->texture->id()),
+               [prize] { return PassArt::Claimed(*prize); });
 }
 SpritePtr ArtKit::News(int i) {
     return Get(Key("news", i), [i] { return NewsArt::Banner(i); });

@@ -48,6 +48,8 @@ public:
     std::shared_ptr<zv::Sprite> GemPile(int level);
     std::shared_ptr<zv::Sprite> CoinPile(int level);
     std::shared_ptr<zv::Sprite> Case(CaseColor color, bool open);
+    // A pass prize's picture faded and stamped as claimed (PassArt), made once per picture.
+    std::shared_ptr<zv::Sprite> Claimed(const std::shared_ptr<zv::Sprite>& prize);
     // The daily rewards and the New Year (FestiveArt).
     std::shared_ptr<zv::Sprite> Calendar();
     std::shared_ptr<zv::Sprite> Gift();

@@ -16,6 +16,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
 #include "game/core/PreferenceArrays.h"
+#include "game/menu/PassPrizes.h"
 #include "game/rewards/DailyRewardManager.h"
 
 #include <algorithm>
@@ -26,13 +27,6 @@ using Assets::Scripts::Services::DataService;
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-constexpr const char* kClaimedPassPrizesKey = "zorbPassPriseMassTake";
-// Pass prizes 10 and 20 are brawlers 50 and 51.
-constexpr struct {
-    size_t prize;
-    std::int32_t brawler;
-} kPassBrawlers[] = {{9, 50}, {19, 51}};
-
 void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -60,7 +54,7 @@ zv::Routine AllScript::InitializeWhenProfileLoaded() {
 }
 
 void AllScript::Update() {
-    if (zv::Input::GetKeyDown(zv::KeyCode::Escape)) CloseTopPanel();
+    if (zv::Input::GetKeyDown(zv::KeyCode::Escape) && !CloseTopPopup()) CloseTopPanel();
 }
 
 void AllScript::SendEvent(const std::string& eventName) {
@@ -78,18 +72,21 @@ void AllScript::InitializeStart() {
     onOffAdidas = false;
     ApplyMusicSetting();
     ApplyNicknameColor();
-    ShowViewedAds(*data);
+    RefreshGemAdsCount();
     idBrawler = data->CurrentBrawler();
     choiceBrawler();
     if (!data->Nickname().empty()) {
         SetText(_fightersCount, "из " + std::to_string(data->BrawlersArray().size()) + " бойцов");
         RenewalBrawlers();
+        ShowAdLevel(*data);
         RenewalName();
         for (const zv::Ref<zv::Text>& sample : selectorNicknameColorArray) SetText(sample, data->Nickname());
         RenewalNoAdsTickets();
         RenewalGems();
         RenewalCoins();
         ReadClaimedPassPrizes();
+        ZorbPass();
+        ZorbPassPriseCheaked();
         if (_dailyRewardManager) _dailyRewardManager->Construct(this);
     }
     RepairPassBrawlers(*data);
@@ -115,26 +112,34 @@ void AllScript::ApplyNicknameColor() {
         if (text) text->SetColor(color);
 }
 
-void AllScript::ShowViewedAds(const DataService& data) {
-    for (size_t k = 0; k < viewedAds.size(); ++k)
-        SetText(viewedAds[k], std::to_string(data.ViewedAds[k]) + "/" + std::to_string(viewedAdsNumbers[k]));
-}
-
 void AllScript::ReadClaimedPassPrizes() {
-    // A missing or short value leaves the prizes it lacks unclaimed.
-    const std::vector<bool> stored = PreferenceArrays::GetBoolArray(kClaimedPassPrizesKey);
+    // A missing or short value leaves the prizes it lacks unclaimed; one that is not even Base64
+    // leaves all of them so, and the menu goes on.
+    std::vector<bool> stored;
+    try {
+        stored = PreferenceArrays::GetBoolArray(kClaimedPassPrizesKey);
+    } catch (const std::exception& e) {
+        zv::Log::Error(
+            "[AllScript::InitializeStart] \"{}\" holds '{}', which cannot be read ({}): every prize "
+            "reads as unclaimed",
+            kClaimedPassPrizesKey, zv::Prefs::GetString(kClaimedPassPrizesKey), e.what());
+    }
     zorbPassPriseMassTake.fill(false);
     std::copy_n(stored.begin(), std::min(stored.size(), zorbPassPriseMassTake.size()),
                 zorbPassPriseMassTake.begin());
 }
 
 void AllScript::RepairPassBrawlers(DataService& data) {
-    for (const auto& [prize, brawler] : kPassBrawlers) {
+    for (const auto& [prize, brawler] : PassPrizes::kBrawlerPrizes) {
         const std::vector<bool>& owned = data.BrawlersArray();
         const bool isOwned =
             static_cast<size_t>(brawler) < owned.size() && owned[static_cast<size_t>(brawler)];
-        if (!zorbPassPriseMassTake[prize] || isOwned) continue;
+        if (!zorbPassPriseMassTake[static_cast<size_t>(prize)] || isOwned) continue;
+        zv::Log::Warning(
+            "[AllScript::InitializeStart] Pass prize {} was claimed without its brawler {}: granted",
+            prize + 1, brawler);
         data.SetBrawlersArray(brawler, true);
+        data.SaveNow();
         RenewalBrawlers();
     }
 }

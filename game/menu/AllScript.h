@@ -8,10 +8,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/cases/BrawlerPictures.h"
+#include "game/menu/GemOffers.h"
+#include "game/menu/PromocodeCollection.h"
 #include "game/menu/SpriteArray.h"
 
 #include <array>
@@ -55,19 +58,9 @@ public:
     // Progress of the three multi-advertisement gem offers, as "watched/needed".
     std::array<zv::Ref<zv::Text>, 3> viewedAds;
     // Advertisements each of those offers needs; fixed.
-    std::array<std::int32_t, 3> viewedAdsNumbers = {2, 3, 4};
-
-    // ---- statistics ----
-    // Cases opened, coins and gems earned, advertisements watched, brawlers owned.
-    zv::Ref<zv::Text> statistics1, statistics2, statistics3, statistics4, statistics5;
-    // The ad level: progress towards the next level (0 to 19), as a slider and "N/20"; the level.
-    zv::Ref<zv::Slider> lvlSlider;
-    zv::Ref<zv::Text> textSlider, textLvl1, textLvl2;
+    std::array<std::int32_t, 3> viewedAdsNumbers = GemOffers::kViewedAdsNumbers;
 
     // ---- pass prizes ----
-    // Progress: opened cases on the panel's slider, the level on the menu's, "N/20".
-    zv::Ref<zv::Slider> zorbPassSlider, zorbPassSliderMenu;
-    zv::Ref<zv::Text> textSliderZorbPassMenu;
     std::vector<zv::Ref<zv::Button>> zorbPassPriseMass;
     // The prize buttons' images, gathered by InitializeStart.
     std::vector<zv::Ref<zv::Image>> zorbPassPriseMassImg;
@@ -95,8 +88,6 @@ public:
     // ---- panels ----
     zv::Ref<zv::GameObject> mainMenu, profile, selectorColor, selectorIcon, shop, skins, brawlersMenu,
         brawlersDescription, brawlPass, eventBS, friends, errorMenu, informationMenu, backGround, bread;
-    // The notice shown when the player cannot pay.
-    zv::Ref<zv::GameObject> shopNotice;
     // The chat panel, which carries the chat itself once it is built.
     zv::Ref<zv::GameObject> _inappChat;
     zv::Ref<zv::Text> brawlersDescriptionName, brawlersDescriptionText;
@@ -109,6 +100,50 @@ public:
     // ==== daily rewards ====
     // The calendar; InitializeStart hands it the hub, which starts the day's check.
     zv::Ref<DailyRewardManager> _dailyRewardManager;
+
+    // ==== economy: the pass, the shop, promo codes and statistics ====
+    // ---- pass ----
+    // Opened cases on the panel's slider, the level on the level bar, and the level as "N/20".
+    zv::Ref<zv::Slider> zorbPassSlider, zorbPassSliderMenu;
+    zv::Ref<zv::Text> textSliderZorbPassMenu;
+    // How many cases the next level still needs (empty once the pass is complete).
+    zv::Ref<zv::Text> _zorbPassNextLevel;
+    // Pictures of claimed prizes: coins, gems and the two brawlers.
+    std::shared_ptr<zv::Sprite> zorbPassButtonUsedCoins, zorbPassButtonUsedGems,
+        zorbPassButtonUsedOrvel_tanis, zorbPassButtonUsedKotolit;
+    // The panels that show the brawler prizes: 51 (prize 20) and 50 (prize 10).
+    zv::Ref<zv::GameObject> menuDropOrvel_tanis, menuDropKotolit;
+    // Per prize: the lock over a prize above the level, the glow of one ready to be claimed.
+    std::vector<zv::Ref<zv::GameObject>> _zorbPassPriseLocks, _zorbPassPriseReady;
+
+    // ---- shop ----
+    // The notice shown when the player cannot pay.
+    zv::Ref<zv::GameObject> shopNotice;
+    // The ad offer being paid.
+    std::int32_t idGemsMass = 0;
+    // Gems each ad offer pays; fixed.
+    std::array<std::int32_t, 4> quantityGems = GemOffers::kQuantityGems;
+    // The bars under the three viewedAds texts.
+    std::array<zv::Ref<zv::Slider>, 3> _viewedAdsBars;
+
+    // ---- promo codes ----
+    zv::Ref<zv::InputField> inputCode;
+    zv::Ref<zv::Button> codeButton;
+    // The code panel; the notices of an unknown code, a used code, and a paid one (its text gemsCode).
+    zv::Ref<zv::GameObject> codeMenu, codeNoticeError, codeEntered, gemsCodeNotice;
+    zv::Ref<zv::Text> gemsCode;
+    zv::Ref<PromocodeCollection> _promocodeCollection;
+
+    // ---- statistics ----
+    // Cases opened, coins and gems earned, advertisements watched, brawlers owned.
+    zv::Ref<zv::Text> statistics1, statistics2, statistics3, statistics4, statistics5;
+    // The ad level: progress to the next level (0 to 19) as a bar and as "N/20"; the level, twice.
+    zv::Ref<zv::Slider> lvlSlider;
+    zv::Ref<zv::Text> textSlider, textLvl1, textLvl2;
+
+    // The popups over the panels (notices, the code panel, the brawler prizes), topmost first:
+    // Esc closes the first one shown before any panel.
+    std::vector<zv::Ref<zv::GameObject>> _popups;
 
     // ---- state ----
     bool onOffAdidas = false;  // side menu open
@@ -172,23 +207,60 @@ public:
     // The close operation of the topmost open panel, as its back button runs it; false when only
     // the main menu is open.
     bool CloseTopPanel();
+    // Hides the topmost popup shown (the popups' Esc); false when none is.
+    bool CloseTopPopup();
 
     // ---- pass (AllScriptPass.cpp) ----
-    // Recomputes the pass level from the opened cases (every 15 a level, up to 20) and shows it;
-    // the prizes up to the level can be claimed.
+    // Recomputes the level from the opened cases (a level every 15, up to 20) and shows it; the
+    // prizes up to the level can be claimed. Every case opener calls it after an opening.
     void ZorbPass();
+    // Shows the claimed picture on every claimed prize.
+    void ZorbPassPriseCheaked();
+    // Claims prize index `i` (prize i + 1) once; outside 0 to 19 it does nothing.
+    void ZorbPassPrise(std::int32_t i);
 
-    // ---- economy (AllScriptEconomy.cpp) ----
-    // The not-enough-funds notice.
+    // ---- shop (AllScriptEconomy.cpp); an offer id outside 0 to 3 logs and does nothing ----
+    // 200 coins for 30 gems; 200 coins for 30 no-ads tickets.
+    void BuyGems();
+    void BuyNoAdsTickets();
+    // The not-enough-funds notice; also for the case openers and the profile's purchases.
     void ShopNotice();
+    // One advertisement watched to the end towards offer `id`.
+    void ApplyAdReward(std::int32_t id);
+    // Offer `id` paid with tickets instead of advertisements, as many as it still needs.
+    void ApplyNoadsTickets(std::int32_t id);
+    // As ApplyAdReward, but only the offer's own progress text is rewritten.
+    void Ads(std::int32_t id);
+    // Offer 0 paid; offer `offer` (1 to 3) paid and its counter reset.
+    void GiveAdReward();
+    void GiveAdReward(std::int32_t offer);
+    // One advertisement more towards offer `offer` (1 to 3).
+    void IncreaseWatchedAdsAmountByOne(std::int32_t offer);
+    // Rewrites the progress of offers 1 to 3.
+    void RefreshGemAdsCount();
+    // Whether the player holds a ticket.
+    bool CheckHasCheckTicketNoAds() const;
     // Currency from other screens (the daily rewards): paid, refreshed and saved at once.
     void AddGems(std::int32_t quantity);
     void AddCoins(std::int32_t quantity);
     void AddSkipAdsTickets(std::int32_t quantity);
+    void RemoveAdsTickets(std::int32_t quantity);
+
+    // ---- promo codes (AllScriptPromo.cpp) ----
+    // Checks the typed code and pays it once per device.
+    void CheakedCode();
+    // The code button is usable while the field is not empty.
+    void CheakedFillCode();
+    // The code panel over the shop, with the field cleared.
+    void OpenCodeMenu();
+    void ClosedCodeMenu();
 
     // ---- statistics (AllScriptStatistics.cpp) ----
-    // Recounts the owned brawlers and writes the lifetime totals, the ad level and the balances.
+    // Recounts the owned brawlers, writes the lifetime totals, the ad level and the balances.
     void RenewalStatistics();
+
+    static constexpr const char* ZORB_PASS_MAX_LEVEL = "20/20";
+    static constexpr const char* kClaimedPassPrizesKey = "zorbPassPriseMassTake";
 
     // ---- sound (AllScriptSound.cpp) ----
     void MusicOff();
@@ -213,7 +285,6 @@ public:
     void Play();
 
     static constexpr const char* kMusicKey = "Music";
-    static constexpr const char* ZORB_PASS_MAX_LEVEL = "20/20";
     // The menu music's volume; screens that play over the menu lower it and come back to this.
     static constexpr float kMenuMusicVolume = 0.35f;
     static constexpr const char* kChooseMiniGameKey = "ChooseMiniGame";
@@ -226,8 +297,17 @@ private:
     std::shared_ptr<void> firstFrameHold_;  // the window draws no frame before the menu is filled
     void ApplyMusicSetting();
     void ApplyNicknameColor();
-    void ShowViewedAds(const Assets::Scripts::Services::DataService& data);
     void ReadClaimedPassPrizes();
+    void StoreClaimedPassPrizes() const;
+    void ShowClaimedPicture(std::int32_t i);
+    // The locks and ready glows of the prizes, from the level and the claimed flags.
+    void ShowPassPrizeStates(std::int32_t level);
+    void ShowAdLevel(const Assets::Scripts::Services::DataService& data);
+    void ShowOfferProgress(size_t counter, std::int32_t watched);
+    // One advertisement watched towards offer `id`, paid when due and saved: what ApplyAdReward and
+    // Ads share. The profile, or nullptr when nothing was credited.
+    Assets::Scripts::Services::DataService* CreditWatchedAd(std::int32_t id, const char* caller);
+
     void RepairPassBrawlers(Assets::Scripts::Services::DataService& data);
     void ShowCurrentBrawler(std::int32_t id);
     static void SendEvent(const std::string& eventName);

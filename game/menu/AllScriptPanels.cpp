@@ -45,6 +45,7 @@ void AllScript::OpenShop() {
     } else {
         SendEvent(Events::kShopRegular);
     }
+    RenewalStatistics();
 }
 
 void AllScript::ClosedShop() {
@@ -151,6 +152,15 @@ void AllScript::BackToMainMenu() {
 
 void AllScript::OpenSkins() {
     OpenPanel(&AllScript::skins);
+}
+
+bool AllScript::CloseTopPopup() {
+    for (const zv::Ref<zv::GameObject>& popup : _popups) {
+        if (!popup || !popup->activeInHierarchy()) continue;
+        popup->SetActive(false);
+        return true;
+    }
+    return false;
 }
 
 bool AllScript::CloseTopPanel() {

@@ -12,6 +12,7 @@ using Assets::Scripts::Services::DataService;
 
 namespace {
 
+// Every 20 advertisements watched are one ad level.
 constexpr std::int32_t kAdsPerLevel = 20;
 
 void Write(const zv::Ref<zv::Text>& text, std::int32_t value) {
@@ -31,11 +32,15 @@ void AllScript::RenewalStatistics() {
     Write(statistics3, data->TotalNumberOfGems());
     Write(statistics4, data->NumberOfAdsViewed());
     Write(statistics5, data->TotalNumberOfFighters());
-    const std::int32_t progress = data->NumberOfAdsViewed() % kAdsPerLevel;
-    if (lvlSlider) lvlSlider->SetValue(static_cast<float>(progress));
-    if (textSlider) textSlider->SetText(CachedStringService::GetCached(progress) + "/20");
-    Write(textLvl1, data->NumberOfAdsViewed() / kAdsPerLevel);
-    Write(textLvl2, data->NumberOfAdsViewed() / kAdsPerLevel);
+    ShowAdLevel(*data);
     UpdateMainMenuUI();
     Write(textBrawlersCount, data->TotalNumberOfFighters());
+}
+
+void AllScript::ShowAdLevel(const DataService& data) {
+    const std::int32_t progress = data.NumberOfAdsViewed() % kAdsPerLevel;
+    if (lvlSlider) lvlSlider->SetValue(static_cast<float>(progress));
+    if (textSlider) textSlider->SetText(CachedStringService::GetCached(progress) + "/20");
+    Write(textLvl1, data.NumberOfAdsViewed() / kAdsPerLevel);
+    Write(textLvl2, data.NumberOfAdsViewed() / kAdsPerLevel);
 }

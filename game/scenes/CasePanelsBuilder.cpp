@@ -17,7 +17,6 @@
 #include "game/cases/CaseTiles.h"
 #include "game/cases/FirstCaseOpen.h"
 #include "game/cases/RequestCasePaymentService.h"
-#include "game/menu/NotEnoughFunds.h"
 #include "game/rewards/DailyRewardManager.h"
 #include "game/scenes/CaseBuilders.h"
 
@@ -33,17 +32,12 @@ using Assets::Scripts::BrawlerSavedCaseInformation;
 using Assets::Scripts::RequestCasePaymentService;
 using Assets::Scripts::UIScripts::CasePopupNotification;
 
-// A dimmed screen that holds the taps, hidden, with a card in its middle; returns the card.
+// The kit's popup, hidden; returns its card.
 zv::Transform* Modal(const MenuContext& c, zv::Transform* parent, const Name& name, zv::Vector2 card,
                      zv::GameObject*& root) {
-    zv::Image* dim = c.ui.CreateImage(parent, name.text(), Palette::Ink.WithAlpha(0.78f));
-    name.Fill(*dim->gameObject());
-    zv::UiFactory::Rect(dim->gameObject())->Stretch();
-    zv::Image* body = c.ui.CreatePanel(dim->transform(), "Card");
-    TopCentre(body->gameObject(), (kScreenHeight - card.y) / 2, card);
-    dim->gameObject()->SetActive(false);
-    root = dim->gameObject();
-    return body->transform();
+    const widgets::Modal modal = MakeModal(c, parent, name, card, "");
+    root = modal.root;
+    return modal.card;
 }
 
 zv::Text* Heading(const MenuContext& c, zv::Transform* card, const std::string& text, float width) {
@@ -144,22 +138,6 @@ void BuildSavedPrize(const MenuContext& c, zv::Transform* canvas,
     TopCentre(accept->gameObject(), kHeight - 190.0f, {480.0f, 150.0f});
     Bind(c, accept, panel, kAccept);
     if (newTile != nullptr && c.hub.mainMenu) Popup(c, service, *newTile);
-}
-
-void BuildShopNotice(const MenuContext& c, zv::Transform* canvas) {
-    constexpr float kWidth = 820.0f, kHeight = 700.0f;
-    zv::GameObject* root = nullptr;
-    zv::Transform* card = Modal(c, canvas, ZV_FIELD(c.hub, shopNotice), {kWidth, kHeight}, root);
-    auto* notice = root->AddComponent<NotEnoughFunds>();
-    notice->panel = root;
-    Heading(c, card, "Не хватает средств", kWidth);
-    zv::Image* gem = Picture(c, card, "NoticeIcon", c.art.GemPile(1));
-    TopCentre(gem->gameObject(), 130.0f, {220.0f, 220.0f});
-    Note(c, card, "Гемы и монеты приносят мини-игры, магазин и ежедневные награды.", 370.0f, kWidth);
-    constexpr auto kClose = ZV_NAMED(NotEnoughFunds, OffInfoMenu);
-    zv::Button* close = ChunkyButton(c, card, kClose, "Понятно", art::ButtonColor::Blue, 56);
-    TopCentre(close->gameObject(), kHeight - 180.0f, {420.0f, 140.0f});
-    Bind(c, close, notice, kClose);
 }
 
 void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {

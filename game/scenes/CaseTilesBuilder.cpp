@@ -266,7 +266,6 @@ void BuildCases(const MenuContext& c, zv::Transform* canvas) {
     BuildCaseTiles(c, CaseTiles::Get().Tiles(), opener, odds);
     BuildSavedPrize(c, canvas, CaseTiles::Get().NewTile());
     BuildFirstCase(c, canvas);
-    BuildShopNotice(c, canvas);
 }
 
 }  // namespace game::menu

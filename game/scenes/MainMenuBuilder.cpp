@@ -95,6 +95,9 @@ AllScript* BuildMainMenu() {
     menu::BuildDailyRewards(c);
     menu::BuildCases(c, canvas);
     menu::BuildNewYear(c, canvas, menu::GiftCases(c));
+    menu::BuildPassDrops(c, canvas);
+    menu::BuildCodeMenu(c, canvas);
+    menu::BuildNotices(c, canvas);
     return hub;
 }
 

@@ -46,4 +46,21 @@ void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas);
 // not-enough-funds notice. Built last, so its screens lie over every panel.
 void BuildCases(const MenuContext& c, zv::Transform* canvas);
 
+// ---- the economy's screens ----
+// The shop's offers under its balances: coins for gems and tickets, the ads-for-gems ladder, the
+// way to the promo codes.
+void BuildShopOffers(const MenuContext& c, const widgets::PanelFrame& shop);
+// The pass's level and its twenty prizes.
+void BuildPassLadder(const MenuContext& c, const widgets::PanelFrame& pass);
+// The profile's statistics and ad level.
+void BuildStatistics(const MenuContext& c, const widgets::PanelFrame& profile);
+// The popups over the panels, built after them so they are drawn on top: the pass's brawler
+// prizes, the code panel, and the notices ("shopNotice" and the code's), topmost last.
+void BuildPassDrops(const MenuContext& c, zv::Transform* canvas);
+void BuildCodeMenu(const MenuContext& c, zv::Transform* canvas);
+void BuildNotices(const MenuContext& c, zv::Transform* canvas);
+// A popup of the hub: a modal Esc closes before any panel.
+widgets::Modal HubPopup(const MenuContext& c, zv::Transform* canvas, const widgets::Name& name,
+                        zv::Vector2 cardSize, const std::string& title);
+
 }  // namespace game::menu

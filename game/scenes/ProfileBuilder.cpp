@@ -20,7 +20,7 @@ void Identity(const MenuContext& c, const PanelFrame& frame) {
     zv::Image* avatar = Picture(c, frame.body, ZV_FIELD(c.hub, avatarMenuProfile), c.hub.avatars[0]);
     TopLeft(avatar->gameObject(), 40.0f, 40.0f, {240.0f, 240.0f});
     zv::Text* name = Label(c, frame.body, ZV_FIELD(c.hub, profileName), "", 64, zv::TextAnchor::MiddleLeft);
-    TopLeft(name->gameObject(), 310.0f, 100.0f, {frame.bodySize.x - 350.0f, 120.0f});
+    TopLeft(name->gameObject(), 310.0f, 36.0f, {frame.bodySize.x - 350.0f, 110.0f});
 }
 
 void Customisation(const MenuContext& c, const PanelFrame& frame) {
@@ -45,7 +45,7 @@ void Customisation(const MenuContext& c, const PanelFrame& frame) {
 void Bread(const MenuContext& c, const PanelFrame& frame) {
     zv::Image* card = Box(c, frame.body, ZV_FIELD(c.hub, bread), Palette::Ink.WithAlpha(0.4f), 36.0f);
     card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.2f));
-    TopLeft(card->gameObject(), 40.0f, 540.0f, {frame.bodySize.x - 80.0f, 600.0f});
+    TopLeft(card->gameObject(), 40.0f, 970.0f, {frame.bodySize.x - 80.0f, 260.0f});
     zv::Text* title = Label(c, card->transform(), "BreadTitle", "Хлеб", 50);
     TopCentre(title->gameObject(), 24.0f, {600.0f, 80.0f});
 }
@@ -53,11 +53,11 @@ void Bread(const MenuContext& c, const PanelFrame& frame) {
 void Settings(const MenuContext& c, const PanelFrame& frame) {
     AllScript& hub = c.hub;
     zv::Toggle* music = Switch(c, frame.body, ZV_FIELD(hub, music), "Музыка", true);
-    TopLeft(music->gameObject(), 60.0f, 1190.0f, {frame.bodySize.x - 120.0f, 110.0f});
+    TopLeft(music->gameObject(), 60.0f, 1260.0f, {frame.bodySize.x - 120.0f, 110.0f});
     Bind(music, &hub, &AllScript::MusicOff);
     constexpr auto kSignout = ZV_NAMED(AllScript, Signout);
     zv::Button* signout = ChunkyButton(c, frame.body, kSignout, "Выйти из аккаунта", ButtonColor::Red, 48);
-    TopLeft(signout->gameObject(), 40.0f, 1350.0f, {frame.bodySize.x - 80.0f, 150.0f});
+    TopLeft(signout->gameObject(), 40.0f, 1400.0f, {frame.bodySize.x - 80.0f, 150.0f});
     Bind(c, signout, &hub, kSignout);
 }
 
@@ -67,6 +67,7 @@ void BuildProfile(const MenuContext& c, zv::Transform* canvas) {
     const PanelFrame frame = MenuPanel(c, canvas, &AllScript::profile, "Профиль");
     Identity(c, frame);
     Customisation(c, frame);
+    BuildStatistics(c, frame);
     Bread(c, frame);
     Settings(c, frame);
     MenuPanel(c, canvas, &AllScript::selectorColor, "Цвет ника");

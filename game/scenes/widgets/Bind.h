@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "game/scenes/widgets/Name.h"
 #include "game/scenes/widgets/ScreenContext.h"
@@ -52,6 +53,12 @@ requires(sizeof...(Params) == sizeof...(Args)) void Bind(const ScreenContext& c,
 template <std::derived_from<zv::Component> T>
 void Bind(zv::Toggle* toggle, std::type_identity_t<T>* target, void (T::*operation)()) {
     toggle->onValueChanged.Add([call = WeakCall<T>(target, operation)](bool) { call(); });
+}
+
+// Runs `target`'s operation after every change of the field's text.
+template <std::derived_from<zv::Component> T>
+void Bind(zv::InputField* field, std::type_identity_t<T>* target, void (T::*operation)()) {
+    field->onValueChanged.Add([call = WeakCall<T>(target, operation)](const std::string&) { call(); });
 }
 
 }  // namespace game::widgets

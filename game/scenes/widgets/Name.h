@@ -52,7 +52,10 @@ public:
     template <typename Class, typename Member>
     Name(const Named<Class, Member>& named) : text_(named.name) {}  // NOLINT: a button after its operation
     template <typename T>
-    Name(const char* text, zv::Ref<T>& field) : text_(text) {
+    Name(const char* text, zv::Ref<T>& field) : Name(std::string(text), field) {}
+    // An element of an array field: Name(fmt::format("viewedAds[{}]", k), hub.viewedAds[k]).
+    template <typename T>
+    Name(std::string text, zv::Ref<T>& field) : text_(std::move(text)) {
         fill_ = [&field, name = text_](zv::GameObject& made) {
             if constexpr (std::is_same_v<T, zv::GameObject>) {
                 field = &made;

@@ -23,6 +23,7 @@
 //   parent's top); rows of similar widgets come from a table and one loop.
 #include "game/scenes/widgets/Bind.h"
 #include "game/scenes/widgets/Layout.h"
+#include "game/scenes/widgets/Modal.h"
 #include "game/scenes/widgets/Name.h"
 #include "game/scenes/widgets/PanelFrame.h"
 #include "game/scenes/widgets/ScreenContext.h"

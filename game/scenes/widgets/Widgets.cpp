@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
@@ -84,6 +85,12 @@ zv::Image* Box(const ScreenContext& c, zv::Transform* parent, const Name& name, 
     return Filled(name, box);
 }
 
+zv::Image* Card(const ScreenContext& c, zv::Transform* parent, const Name& name, float radius) {
+    zv::Image* card = Box(c, parent, name, Palette::Ink.WithAlpha(0.45f), radius);
+    card->SetBorder(3.0f, zv::Color(1.0f, 1.0f, 1.0f, 0.18f));
+    return card;
+}
+
 zv::Button* ChunkyButton(const ScreenContext& c, zv::Transform* parent, const Name& name,
                          const std::string& label, art::ButtonColor color, int fontSize) {
     zv::Button* button = c.ui.CreateButton(parent, name.text(), label);
@@ -152,6 +159,16 @@ zv::Slider* ProgressBar(const ScreenContext& c, zv::Transform* parent, const Nam
         handle->gameObject()->Parent()->SetActive(false);
     zv::UiFactory::Place(bar->gameObject(), {0.5f, 0.0f}, position, {width, kBarHeight});
     return Filled(name, bar);
+}
+
+zv::InputField* TextBox(const ScreenContext& c, zv::Transform* parent, const Name& name,
+                        const std::string& placeholder, int fontSize) {
+    zv::InputField* field = c.ui.CreateInputField(parent, name.text(), placeholder);
+    for (zv::Text* text : field->gameObject()->GetComponentsInChildren<zv::Text>(true)) {
+        text->SetFontSize(fontSize);
+        text->SetBestFit(true, fontSize / 2, fontSize);
+    }
+    return Filled(name, field);
 }
 
 }  // namespace game::widgets

@@ -16,6 +16,7 @@ namespace zv {
 class Button;
 class GameObject;
 class Image;
+class InputField;
 class Slider;
 class Text;
 class Toggle;
@@ -43,6 +44,10 @@ zv::Image* Picture(const ScreenContext& c, zv::Transform* parent, const Name& na
 zv::Image* Box(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Color color,
                float radius = 26.0f);
 
+// A translucent dark card with a faint rim, corners `radius` pixels: the ground of a group of
+// widgets on a panel (an offer, a row of figures). It lets the pointer through.
+zv::Image* Card(const ScreenContext& c, zv::Transform* parent, const Name& name, float radius = 36.0f);
+
 // A chunky push button in one of the kit's colours with a bold outlined label.
 zv::Button* ChunkyButton(const ScreenContext& c, zv::Transform* parent, const Name& name,
                          const std::string& label, art::ButtonColor color, int fontSize);
@@ -63,5 +68,9 @@ zv::Text* CounterPill(const ScreenContext& c, zv::Transform* parent, const Name&
 // bottom centre at `position` from its parent's.
 zv::Slider* ProgressBar(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Vector2 position,
                         float width);
+
+// A one-line text field with `placeholder` shown while it is empty; its text `fontSize` pixels.
+zv::InputField* TextBox(const ScreenContext& c, zv::Transform* parent, const Name& name,
+                        const std::string& placeholder, int fontSize);
 
 }  // namespace game::widgets

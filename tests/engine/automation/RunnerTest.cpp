@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/SystemShell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -166,6 +167,18 @@ TEST_F(RunnerTest, LogExpectationsSearchWhatWasWritten) {
     Log::Info("[Shop::Buy] Bought 3 gems");
     EXPECT_EQ(Run("expect-log Bought 3 gems\nexpect-no-log Bought 4 gems\n"), 0) << err.str();
     EXPECT_EQ(Run("expect-no-log Bought 3\n"), 1);
+}
+
+TEST_F(RunnerTest, ClipboardExpectationReadsTheLastCopiedTextExactly) {
+    SystemShell::ClearHistory();
+    EXPECT_EQ(Run("expect-clipboard ЗОРБДЕНЬ\n"), 1);
+    EXPECT_EQ(err.str(), "t.zvs:1: expect-clipboard ЗОРБДЕНЬ: expected \"ЗОРБДЕНЬ\", found nothing copied\n");
+    SystemShell::SetClipboardText("первый");
+    SystemShell::SetClipboardText("Зорб день");
+    EXPECT_EQ(Run("expect-clipboard Зорб день\n"), 0) << err.str();
+    EXPECT_EQ(Run("expect-clipboard зорб день\n"), 1);
+    EXPECT_EQ(Run("expect-clipboard первый\n"), 1);
+    SystemShell::ClearHistory();
 }
 
 TEST_F(RunnerTest, ProfileAndEventCommandsAreNotAvailableWithoutTheGamesHooks) {
