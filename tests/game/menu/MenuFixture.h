@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/automation/ObjectFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -52,27 +50,14 @@ protected:
         return *hub;
     }
 
-    // A finger on the element `name`, or a key, as a player would (see tests/support/Fingers.h).
-    ::testing::AssertionResult Tap(const std::string& name) { return zv::test::Tap(engine(), name); }
+    // A key, as a player would press it (see tests/support/Fingers.h).
     void Key(zv::KeyCode key) { zv::test::Key(engine(), key); }
 
-    static zv::GameObject* Find(const std::string& name) { return zv::ObjectFinder::Find(name, true); }
-    static bool Shown(const std::string& name) {
-        const zv::GameObject* o = Find(name);
-        return o != nullptr && o->activeInHierarchy();
-    }
+    using game::test::TestWorld::TextOf;
     static std::string TextOf(const zv::Ref<zv::Text>& text) { return text ? text->text() : "<none>"; }
-    // How often an event was sent since the fixture began.
-    long Sent(const std::string& name) const {
-        const auto& sent = AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin() + static_cast<long>(eventsBefore_), sent.end(), name);
-    }
 
     DataService* data = nullptr;
     AllScript* hub = nullptr;
-
-private:
-    size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
 };
 
 }  // namespace menu_test

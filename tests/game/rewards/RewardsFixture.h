@@ -1,26 +1,19 @@
 #pragma once
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/automation/ObjectFinder.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UISystem.h"
 #include "game/analytics/AnalyticsService.h"
-#include "game/core/GameServices.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveUserData.h"
 #include "game/menu/AllScript.h"
 #include "game/rewards/DailyRewardManager.h"
 #include "game/scenes/MainMenuBuilder.h"
-#include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -72,17 +65,6 @@ public:
         return *hub;
     }
 
-    static zv::GameObject* Find(const std::string& path) { return zv::ObjectFinder::Find(path, true); }
-    static bool Shown(const std::string& path) {
-        const zv::GameObject* o = zv::ObjectFinder::Find(path);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    static std::string TextOf(const std::string& path) {
-        const zv::GameObject* o = Find(path);
-        const zv::Text* text = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
-        return text != nullptr ? text->text() : "<none>";
-    }
-    ::testing::AssertionResult Tap(const std::string& path) { return zv::test::Tap(engine(), path); }
     // The days (1 to 30) whose button can be pressed.
     static std::vector<int> PressableDays() {
         std::vector<int> days;
@@ -103,11 +85,6 @@ public:
         Settle();
         return Assets::Scripts::Services::SaveUserData::FromJson(ReadFile(kProfileFile)).value();
     }
-    // How often an event was sent since the world began.
-    long Sent(const std::string& name) const {
-        const auto& sent = AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin() + static_cast<long>(eventsBefore_), sent.end(), name);
-    }
 
     GameCore* core = nullptr;
     DataService* data = nullptr;
@@ -116,21 +93,15 @@ public:
 
 private:
     void Services() {
-        engine().System<zv::AudioSystem>();
-        engine().System<zv::UISystem>();
-        game::EnsureServices();
+        StartGameServices();
         core = GameCore::Instance();
         data = DataService::Instance();
-        EXPECT_TRUE(
-            engine().RunUntil([this] { return data->IsLoaded() && core->SaveData.has_value(); }, 600));
         if (!data->Nickname().empty()) return;
         data->SetNickname("Вимо");
         data->SetBrawlersArray(9, true);
         data->SetCurrentBrawler(9);
         data->SaveNow();
     }
-
-    size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
 };
 
 }  // namespace rewards_test
