@@ -57,12 +57,12 @@ void Checkmark(const MenuContext& c, zv::Transform* face, DailyRewardButton& day
     zv::UiFactory::Rect(tick->gameObject())->Stretch(14.0f, 14.0f, 14.0f, 14.0f);
 }
 
-// A ribbon over the day's top edge, clear of its number.
+// A ribbon over the day's top edge, within the gap above it and clear of its number.
 void TomorrowBadge(const MenuContext& c, zv::Transform* tile, DailyRewardButton& day) {
     zv::Image* ribbon = Box(c, tile, ZV_FIELD(day, _tomorrowBadge), Palette::Orange, 17.0f);
-    TopCentre(ribbon->gameObject(), -26.0f, {136.0f, 38.0f});
+    TopCentre(ribbon->gameObject(), 2.0f - kGap.y, {136.0f, 32.0f});
     ribbon->SetBorder(3.0f, Palette::Ink);
-    zv::Text* text = Label(c, ribbon->transform(), "TomorrowText", "Завтра", 26);
+    zv::Text* text = Label(c, ribbon->transform(), "TomorrowText", "Завтра", 24);
     zv::UiFactory::Rect(text->gameObject())->Stretch(6.0f, 1.0f, 6.0f, 1.0f);
 }
 
