@@ -2,7 +2,7 @@
 // one frame of play, and one frame of the reward panel with the roulette swinging, headless
 // (update only) and drawn by the software renderer. The reference is the main menu's idle frame
 // of bench_main_menu, and an empty scene's frame here.
-#include "engine/audio/AudioSystem.h"
+#include "bench/MiniGameBench.h"
 #include "engine/automation/DebugSwitches.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,11 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/core/DataService.h"
-#include "game/core/GameServices.h"
-#include "game/scenes/GameScenes.h"
-#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,27 +17,13 @@
 
 namespace {
 
-using Assets::Scripts::Services::DataService;
-
-// An engine with the services a mini-game talks to, the scenes registered, a game seen before.
-struct Game {
-    Game() {
-        engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{});
-        engine.AddSystem<zv::UISystem>();
-        engine.System<zv::AudioSystem>();
-        game::RegisterGameScenes(engine.Scenes());
-        game::EnsureServices();
-        const DataService* data = DataService::Instance();
-        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
-        zv::Prefs::SetInt("infoMiniGame1", 1);
-    }
+// A mini-game's world with a game seen before.
+struct Game : bench::MiniGameWorld {
+    Game() { zv::Prefs::SetInt("infoMiniGame1", 1); }
     void Open() {
         engine.Scenes().LoadNow("ZorbJump");
         engine.RunFrames(1);
     }
-
-    zv::test::TempDir folder;
-    zv::Engine engine{zv::EngineConfig{.development = true, .seed = 1, .dataDir = folder.path()}};
 };
 
 void BM_FrameSceneLoad(benchmark::State& state) {

@@ -89,6 +89,10 @@ Vector3 Input::acceleration() {
     return {in.horizontal_, -1.0f, 0.0f};
 }
 
+bool Input::accelerationGiven() {
+    return Get().accelerationOverride_.has_value();
+}
+
 std::string Input::inputString() {
     std::string out;
     for (const TextEdit& e : Get().textEdits_) out += e.text;

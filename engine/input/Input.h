@@ -60,6 +60,9 @@ public:
     // Device acceleration in g. On the desktop x follows the "Horizontal" axis (tilting with the
     // keys) and y is −1 (held upright); a script may set it.
     static Vector3 acceleration();
+    // Whether a device or a script gives the accelerometer's reading; when not, acceleration() is
+    // the desktop's tilt from the keys.
+    static bool accelerationGiven();
     // Text typed this frame (UTF-8).
     static std::string inputString();
 

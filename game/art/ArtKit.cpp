@@ -178,6 +178,16 @@ SpritePtr ArtKit::JumpEnemy() {
 SpritePtr ArtKit::JumpShot() {
     return Get("jump_shot", JumpArt::Shot);
 }
+SpritePtr ArtKit::Trampoline() {
+    return Get("jump_trampoline", JumpArt::Trampoline);
+}
+SpritePtr ArtKit::JumpCloud(int variant) {
+    return Get(Key("jump_cloud", variant % 2), [variant] { return JumpArt::Cloud(variant); });
+}
+SpritePtr ArtKit::BrokenPlatformHalf(bool right) {
+    return Get(Key("platform_half", right),
+               [this, right] { return JumpArt::Half(*Platform(PlatformKind::Breaking), right); });
+}
 SpritePtr ArtKit::Car(int c) {
     return Get(Key("car", c), [c] { return RunnerArt::Car(c); });
 }

@@ -76,6 +76,10 @@ public:
     std::shared_ptr<zv::Sprite> Platform(PlatformKind kind);
     std::shared_ptr<zv::Sprite> JumpEnemy();
     std::shared_ptr<zv::Sprite> JumpShot();
+    std::shared_ptr<zv::Sprite> Trampoline();
+    std::shared_ptr<zv::Sprite> JumpCloud(int variant);
+    // A half of the breaking platform, turning about its outer end.
+    std::shared_ptr<zv::Sprite> BrokenPlatformHalf(bool right);
     std::shared_ptr<zv::Sprite> Car(int color);
     std::shared_ptr<zv::Sprite> Road();
     std::shared_ptr<zv::Sprite> Bird(bool wingUp);

@@ -68,6 +68,7 @@ Sprites MiniGames(ArtKit& k) {
     for (int p = 0; p < 3; ++p) s.push_back(k.Platform(static_cast<PlatformKind>(p)));
     s.push_back(k.JumpEnemy());
     s.push_back(k.JumpShot());
+    for (const auto& x : {k.Trampoline(), k.JumpCloud(0), k.JumpCloud(1)}) s.push_back(x);
     for (int c = 0; c < RunnerArt::kCarColors; ++c) s.push_back(k.Car(c));
     for (const auto& x : {k.Road(), k.Bird(true), k.Bird(false), k.PipeBody(), k.PipeCap(), k.BirdGround(),
                           k.Paddle(true), k.Paddle(false), k.PongBall(), k.PongCentreLine(), k.Figure(9)})

@@ -6,6 +6,9 @@
 #include "game/art/Cartoon.h"
 #include "game/art/Palette.h"
 
+#include <string>
+#include <vector>
+
 namespace game::art {
 
 std::shared_ptr<zv::Sprite> JumpArt::Platform(PlatformKind kind) {
@@ -83,6 +86,42 @@ std::shared_ptr<zv::Sprite> JumpArt::Shot() {
     canvas.Fill(Shape::Circle({20, 20}, 9), Palette::Red);
     canvas.Fill(Shape::Circle({17, 17}, 3.5f), Palette::Yellow);
     return MakeSprite(canvas, "jump_shot");
+}
+
+std::shared_ptr<zv::Sprite> JumpArt::Trampoline() {
+    PixelCanvas canvas(100, 76);
+    // A zigzag coil under a round pad.
+    std::vector<zv::Vector2> coil;
+    for (int i = 0; i <= 6; ++i)
+        coil.push_back({i % 2 == 0 ? 30.0f : 70.0f, 66.0f - static_cast<float>(i) * 6.5f});
+    canvas.Fill(Shape::Polyline(coil, 12), Palette::Ink);
+    canvas.Fill(Shape::Polyline(coil, 6), Palette::Grey);
+    canvas.Fill(Shape::RoundedRect(20, 62, 60, 10, 5).Inflated(3), Palette::Ink);
+    canvas.Fill(Shape::RoundedRect(20, 62, 60, 10, 5), Palette::GreyDark);
+    Cartoon::Bold(canvas, Shape::RoundedRect(8, 8, 84, 22, 11), Palette::Red,
+                  {.outline = 4, .shadowDrop = 3, .shadowBlur = 4});
+    return MakeSprite(canvas, "jump_trampoline");
+}
+
+std::shared_ptr<zv::Sprite> JumpArt::Cloud(int variant) {
+    PixelCanvas canvas(320, 150);
+    const float lift = variant % 2 == 0 ? 0.0f : 12.0f;
+    const Shape cloud = Shape::RoundedRect(30, 80, 260, 50, 25)
+                            .SmoothUnion(Shape::Circle({110, 80 - lift}, 48), 18)
+                            .SmoothUnion(Shape::Circle({190, 66 + lift}, 58), 18)
+                            .SmoothUnion(Shape::Circle({250, 92}, 34), 14);
+    canvas.Fill(cloud, Color(1, 1, 1, 0.55f));
+    canvas.Fill(cloud.Inflated(-10).Translated({-4, -6}), Color(1, 1, 1, 0.35f));
+    return MakeSprite(canvas, "jump_cloud_" + std::to_string(variant % 2));
+}
+
+std::shared_ptr<zv::Sprite> JumpArt::Half(const zv::Sprite& whole, bool right) {
+    auto half = std::make_shared<zv::Sprite>(whole);
+    half->width = whole.width / 2;
+    half->x = whole.x + (right ? whole.width - half->width : 0);
+    half->pivot = {right ? 1.0f : 0.0f, 0.5f};
+    half->name = whole.name + (right ? "_right" : "_left");
+    return half;
 }
 
 }  // namespace game::art

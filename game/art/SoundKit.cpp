@@ -1,6 +1,7 @@
 #include "game/art/SoundKit.h"
 
 #include "game/art/FanfareRecipes.h"
+#include "game/art/JumpSoundRecipes.h"
 #include "game/art/MusicRecipes.h"
 #include "game/art/SoundRecipes.h"
 
@@ -38,6 +39,14 @@ std::shared_ptr<zv::AudioClip> MakeSound(int sound) {
             return FanfareRecipes::StartupJingle();
         case Sound::MenuTune:
             return MusicRecipes::MenuTune();
+        case Sound::Spring:
+            return JumpSoundRecipes::Spring();
+        case Sound::Crack:
+            return JumpSoundRecipes::Crack();
+        case Sound::Shot:
+            return JumpSoundRecipes::Shot();
+        case Sound::Stomp:
+            return JumpSoundRecipes::Stomp();
     }
     return SoundRecipes::UiClick();
 }

@@ -19,6 +19,10 @@ enum class Sound {
     GameOver,
     Jump,
     Hit,
+    Spring,
+    Crack,
+    Shot,
+    Stomp,
     StartupJingle,
     MenuTune,
 };

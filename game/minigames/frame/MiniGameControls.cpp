@@ -28,6 +28,13 @@ float MiniGameControls::Steering() {
     return std::clamp(Input::acceleration().x, -1.0f, 1.0f);
 }
 
+// The keys go straight to the limit: a game easing a held key's smoothed axis through a limit
+// would keep going at full speed for a while after the key is let go.
+float MiniGameControls::Tilt(float limit) {
+    if (Input::accelerationGiven()) return std::clamp(Input::acceleration().x, -limit, limit);
+    return Input::GetAxisRaw("Horizontal") * limit;
+}
+
 float MiniGameControls::Vertical() {
     return Input::GetAxis("Vertical");
 }

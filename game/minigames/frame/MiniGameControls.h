@@ -15,6 +15,9 @@ namespace Assets::Scripts::Games {
 // finger acts as the mouse), so a game reads these instead of the devices:
 //  - Steering(): sideways tilt, -1 to 1: the accelerometer's x, which on a desktop follows the
 //    ←/→ and A/D keys smoothly (and a script's `set-acceleration`);
+//  - Tilt(limit): the tilt a game steers by when it wants no more than `limit`: the
+//    accelerometer's reading held within ±limit where one is given (a phone, `set-acceleration`),
+//    else the keys held, as -limit, 0 or limit; the game eases towards it;
 //  - Vertical(): -1 to 1 from ↑/↓ and W/S;
 //  - ActionPressed(): Space, ↑ or W went down this frame, or a click or tap that is not on a
 //    control (so pressing the pause button never jumps or flaps);
@@ -25,6 +28,7 @@ namespace Assets::Scripts::Games {
 class MiniGameControls {
 public:
     static float Steering();
+    static float Tilt(float limit);
     static float Vertical();
     static bool ActionPressed();
     // Zero when no direction key went down; the latest of several in one frame wins in the order

@@ -58,8 +58,12 @@ TEST_F(InputTest, HorizontalAxisEasesTowardsTheKeysAndSnapsOnReversal) {
     Frame();
     EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.05f, 1e-4f);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
+    EXPECT_FALSE(Input::accelerationGiven());
     input.SetAccelerationOverride(Vector3{0.25f, -0.9f, 0.1f});
     EXPECT_EQ(Input::acceleration(), (Vector3{0.25f, -0.9f, 0.1f}));
+    EXPECT_TRUE(Input::accelerationGiven());
+    input.SetAccelerationOverride(std::nullopt);
+    EXPECT_FALSE(Input::accelerationGiven());
 }
 
 TEST_F(InputTest, FirstFingerIsATouchAndMouseButtonZero) {

@@ -134,4 +134,24 @@ TEST_F(MiniGameControlsTest, SteeringFollowsTheTiltKeysAndAGivenAccelerometer) {
     EXPECT_EQ(MiniGameControls::Steering(), -0.25f);
 }
 
+TEST_F(MiniGameControlsTest, TiltIsTheHeldKeysAtTheLimitOrTheGivenAccelerometerWithinIt) {
+    Input::Get().FeedKeyDown(KeyCode::D);
+    engine.RunFrames(1);
+    EXPECT_EQ(MiniGameControls::Tilt(0.4f), 0.4f);
+    engine.RunFrames(30);
+    Input::Get().FeedKeyUp(KeyCode::D);
+    engine.RunFrames(1);
+    // Let go, the keys tilt nothing, although the smoothed axis has not come back to rest yet.
+    EXPECT_GT(MiniGameControls::Steering(), 0.0f);
+    EXPECT_EQ(MiniGameControls::Tilt(0.4f), 0.0f);
+    Input::Get().FeedKeyDown(KeyCode::LeftArrow);
+    engine.RunFrames(1);
+    EXPECT_EQ(MiniGameControls::Tilt(0.4f), -0.4f);
+    // A given reading wins over the keys, held within the limit.
+    Input::Get().SetAccelerationOverride(zv::Vector3{0.25f, -1.0f, 0.0f});
+    EXPECT_EQ(MiniGameControls::Tilt(0.4f), 0.25f);
+    Input::Get().SetAccelerationOverride(zv::Vector3{-0.9f, -1.0f, 0.0f});
+    EXPECT_EQ(MiniGameControls::Tilt(0.4f), -0.4f);
+}
+
 }  // namespace
