@@ -182,6 +182,37 @@ TEST_F(CalendarTest, NetworkTimeDecidesTheDay) {
     EXPECT_TRUE(Near(RecordOnDisk().LastCollectionDate, Local(2025, 3, 11, 10, 0)));
 }
 
+// A reply that fails its checks is no time at all: a server that claims five days have passed
+// resets the streak only when its reply is sound; a spoofed, short or client-mode one leaves the
+// device clock, which says it is the next day, in charge.
+TEST_F(CalendarTest, OnlyASoundReplyCanResetTheStreak) {
+    using Bytes = zv::test::LocalUdpResponder::Bytes;
+    struct Case {
+        const char* reply;
+        std::function<void(Bytes&)> damage;
+        int dueDay;
+    } const cases[] = {
+        {"sound", [](Bytes&) {}, 1},
+        {"spoofed originate", [](Bytes& r) { r[31] ^= 1; }, 4},
+        {"short", [](Bytes& r) { r.resize(47); }, 4},
+        {"client mode", [](Bytes& r) { r[0] = 0x23; }, 4},
+    };
+    const zv::DateTime claimed(2025, 3, 15, 9, 0, 0, 0, zv::DateTimeKind::Utc);
+    const zv::NtpTimestamp time{static_cast<std::uint32_t>(claimed.ToUnixSeconds() + 2'208'988'800.0), 0};
+    for (const Case& c : cases) {
+        zv::test::LocalUdpResponder server([&c, time](const Bytes& request) {
+            Bytes reply = zv::test::GoodNtpReply(request, time);
+            c.damage(reply);
+            return reply;
+        });
+        RestartAt(Local(2025, 3, 10, 15, 40), Collected(3, Local(2025, 3, 9, 20, 0)));
+        zv::NetworkTime::Get().Install(
+            std::make_shared<zv::NtpClient>(std::vector<zv::NtpServer>{{"127.0.0.1", server.Port()}}));
+        Open();
+        EXPECT_EQ(PressableDays(), std::vector<int>{c.dueDay}) << c.reply;
+    }
+}
+
 // The clock choice: the scene setting, then the testing date, then network time with the device
 // clock when no server answers; a testing date that is not a date falls back to the device clock.
 TEST_F(CalendarTest, TheClockChoiceFallsBackToTheDeviceClock) {
