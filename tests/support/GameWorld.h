@@ -6,9 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "game/analytics/AnalyticsService.h"
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/core/GameServices.h"
@@ -17,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +31,6 @@ public:
         if (!config_.seed) config_.seed = 1;
         config_.dataDir = dir_.path();
         StartEngine();
-        eventsBefore_ = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun().size();
     }
     virtual ~TestWorld() = default;
 
@@ -101,30 +97,15 @@ public:
         Settle();
     }
 
-    // Scene objects by name or parent/child path, hidden ones included, and a finger on one.
+    // A scene object by name or parent/child path, hidden ones included, and a finger on one
+    // (what a test reads of the scenes is in tests/support/SceneQueries.h).
     static zv::GameObject* Find(const std::string& path) { return zv::ObjectFinder::Find(path, true); }
-    static bool Shown(const std::string& path) {
-        const zv::GameObject* o = zv::ObjectFinder::Find(path);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    static std::string TextOf(const std::string& path) {
-        const zv::GameObject* o = Find(path);
-        const zv::Text* text = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
-        return text != nullptr ? text->text() : "<none>";
-    }
     ::testing::AssertionResult Tap(const std::string& path) { return zv::test::Tap(engine(), path); }
-
-    // How often the event `name` was sent since this world began.
-    long Sent(const std::string& name) const {
-        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin() + static_cast<long>(eventsBefore_), sent.end(), name);
-    }
 
 private:
     zv::test::TempDir dir_;
     zv::EngineConfig config_;
     std::unique_ptr<zv::Engine> engine_;
-    size_t eventsBefore_ = 0;
 };
 
 // A test case in a world of its own.

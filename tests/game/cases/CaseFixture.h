@@ -13,6 +13,7 @@
 #include "game/menu/AllScript.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/support/SceneQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,10 @@
 #include <string>
 
 namespace cases_test {
+
+using game::test::Sent;
+using game::test::Shown;
+using game::test::TextOf;
 
 using Assets::Scripts::BrawlerRarityType;
 using Assets::Scripts::Case::AnimateCase;

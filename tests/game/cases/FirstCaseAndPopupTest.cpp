@@ -65,17 +65,17 @@ TEST(NewCasePopup, ShowsOnlyWhenEveryConditionHoldsAndOnlyUntilAccepted) {
             Registered(d);
             d.SetAuthorization(c.authorization);
         });
-        EXPECT_EQ(world.Shown("_popupUI"), c.shown);
+        EXPECT_EQ(Shown("_popupUI"), c.shown);
         if (!c.shown) continue;
         ASSERT_TRUE(world.Tap("AcceptNotification"));
-        EXPECT_FALSE(world.Shown("_popupUI"));
+        EXPECT_FALSE(Shown("_popupUI"));
         EXPECT_EQ(zv::Prefs::GetInt("New_case_space"), 1);
         // Raised again (the age answer, a collected reward): the saved-case check runs directly.
         world.core->SaveData->BrawlerRequestInfo = 20;
         world.core->SaveData->BrawlerTypeRequestInfo = 3;
         world.core->OnServicesInitializationHandler.Raise();
-        EXPECT_FALSE(world.Shown("_popupUI"));
-        EXPECT_TRUE(world.Shown("_savedCaseInformation"));
+        EXPECT_FALSE(Shown("_popupUI"));
+        EXPECT_TRUE(Shown("_savedCaseInformation"));
     }
 }
 

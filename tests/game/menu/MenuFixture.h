@@ -11,6 +11,7 @@
 #include "game/scenes/MainMenuBuilder.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/Fingers.h"
+#include "tests/support/SceneQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@
 #include <string>
 
 namespace menu_test {
+
+using game::test::Sent;
+using game::test::Shown;
+using game::test::TextOf;
 
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
@@ -53,7 +58,6 @@ protected:
     // A key, as a player would press it (see tests/support/Fingers.h).
     void Key(zv::KeyCode key) { zv::test::Key(engine(), key); }
 
-    using game::test::TestWorld::TextOf;
     static std::string TextOf(const zv::Ref<zv::Text>& text) { return text ? text->text() : "<none>"; }
 
     DataService* data = nullptr;

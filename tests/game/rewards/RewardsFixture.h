@@ -11,6 +11,7 @@
 #include "game/rewards/DailyRewardManager.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,10 @@
 #include <vector>
 
 namespace rewards_test {
+
+using game::test::Sent;
+using game::test::Shown;
+using game::test::TextOf;
 
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
