@@ -32,6 +32,8 @@ struct Menu {
         engine.RunUntil([data, core] { return data->IsLoaded() && core->SaveData.has_value(); }, 600);
         if (core->SaveData) core->SaveData->LastCollectionDate = zv::Clock::Now();
         data->SetNickname("Вимо");
+        data->SetAuthorization(2);  // registered, so the menu shows rather than the nickname panel
+        data->SetAge(1);            // the age question answered
         for (int slot = 0; slot < 40; slot += 3) data->SetBrawlersArray(slot, true);
         data->SetCurrentBrawler(30);
         data->AddGems(1250);

@@ -13,11 +13,14 @@
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/menu/AllScript.h"
 #include "game/menu/PanelRoutes.h"
+#include "game/menu/ProfilePrices.h"
 #include "game/scenes/MenuBuilders.h"
 #include "game/scenes/RewardBuilders.h"
 
 namespace game {
 namespace {
+
+static_assert(art::BackgroundArt::kCount == menu::kBackgrounds, "a picture for every background on sale");
 
 zv::AudioSource* Source(zv::GameObject* owner, std::shared_ptr<zv::AudioClip> clip, bool loop, float volume) {
     auto* source = owner->AddComponent<zv::AudioSource>();
@@ -86,18 +89,23 @@ AllScript* BuildMainMenu() {
     const menu::MenuContext c{widgets::ScreenContext::Standard(hub->_extraAudioSource), *hub};
     zv::Transform* canvas = c.ui.CreateCanvas("Canvas")->transform();
     menu::BuildBackdrop(c, canvas);
-    menu::BuildMainScreen(c, canvas);
+    zv::Button* sideMenu = menu::BuildMainScreen(c, canvas);
     menu::BuildCollection(c, canvas);
     menu::BuildProfile(c, canvas);
+    menu::BuildCustomisation(c, canvas);
     menu::BuildMiniGameChooser(c, canvas);
     menu::BuildShopPanels(c, canvas);
+    menu::BuildSkins(c, canvas);
     menu::BuildInfoPanels(c, canvas);
+    menu::BuildProfileModals(c, canvas);
     menu::BuildDailyRewards(c);
-    menu::BuildCases(c, canvas);
+    FirstCaseOpen* firstCase = menu::BuildCases(c, canvas);
     menu::BuildNewYear(c, canvas, menu::GiftCases(c));
     menu::BuildPassDrops(c, canvas);
     menu::BuildCodeMenu(c, canvas);
+    menu::BuildSideMenu(c, canvas, sideMenu);
     menu::BuildNotices(c, canvas);
+    menu::BuildFirstStart(c, canvas, firstCase);
     return hub;
 }
 

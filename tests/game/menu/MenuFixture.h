@@ -27,18 +27,21 @@ using game::test::TextOf;
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
 
-// A registered player: nickname, starting brawler owned and chosen.
+// A registered player: nickname entered, age answered, starting brawler owned and chosen.
 inline void Registered(DataService& d) {
     d.SetNickname("Вимо");
+    d.SetAuthorization(2);
+    d.SetAge(1);
+    zv::Prefs::SetInt("New_case_space", 1);  // the new case announced and accepted
     d.SetBrawlersArray(9, true);
     d.SetCurrentBrawler(9);
     d.ChangeTotalNumberOfFighters(1);
 }
 
 // The main menu as the game builds it, over a loaded profile, with the services it talks to.
-class MenuTest : public game::test::WorldTest {
-protected:
-    MenuTest() {
+class MenuWorld : public game::test::TestWorld {
+public:
+    MenuWorld() {
         engine().System<zv::AudioSystem>();
         engine().System<zv::UISystem>();
         AddGameCore();
@@ -63,5 +66,7 @@ protected:
     DataService* data = nullptr;
     AllScript* hub = nullptr;
 };
+
+class MenuTest : public ::testing::Test, public MenuWorld {};
 
 }  // namespace menu_test

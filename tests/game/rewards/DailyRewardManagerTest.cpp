@@ -40,6 +40,7 @@ TEST_F(CalendarTest, TheFirstCollectionPaysSavesAtOnceAndSchedulesTheReminder) {
     int servicesRaised = 0;
     core->OnServicesInitializationHandler.Add([&servicesRaised] { ++servicesRaised; });
     Open();
+    const int raisedBefore = servicesRaised;
     ASSERT_TRUE(PanelShown());
     EXPECT_EQ(manager->backGroundCanvas->SortingOrder(), DailyRewardManager::kShownOrder);
     EXPECT_EQ(PressableDays(), std::vector<int>{1});
@@ -62,7 +63,7 @@ TEST_F(CalendarTest, TheFirstCollectionPaysSavesAtOnceAndSchedulesTheReminder) {
     EXPECT_TRUE(Near(onDisk.LastCollectionDate, Local(2025, 3, 10, 15, 40)));
     EXPECT_EQ(Sent("dailyaward_day1"), 1);
     EXPECT_EQ(Sent("first_dailyaward"), 1);
-    EXPECT_EQ(servicesRaised, 1);
+    EXPECT_EQ(servicesRaised, raisedBefore + 1);  // the menu's other popups may come now
 
     const auto& scheduled = zv::LocalNotifications::Get().Scheduled();
     ASSERT_EQ(scheduled.size(), 1u);
@@ -302,9 +303,8 @@ TEST_F(CalendarTest, TheCalendarButtonShowsTheStreakAndTomorrow) {
 
 // The new-case popup waits while the day's reward is due and comes once it is collected.
 TEST_F(CalendarTest, TheNewCasePopupWaitsForTheCollection) {
-    data->SetAuthorization(2);
     zv::Prefs::SetInt("ShowFirstCase", 1);
-    zv::Prefs::SetInt("Age", 1);
+    zv::Prefs::SetInt("New_case_space", 0);  // not seen yet
     Open();
     core->OnServicesInitializationHandler.Raise();
     engine().RunFrames(1);

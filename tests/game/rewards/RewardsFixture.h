@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/SaveData.h"
@@ -103,6 +104,9 @@ private:
         data = DataService::Instance();
         if (!data->Nickname().empty()) return;
         data->SetNickname("Вимо");
+        data->SetAuthorization(2);
+        data->SetAge(1);
+        zv::Prefs::SetInt("New_case_space", 1);  // the new case seen: no popup after a collection
         data->SetBrawlersArray(9, true);
         data->SetCurrentBrawler(9);
         data->SaveNow();
