@@ -116,8 +116,8 @@ BENCHMARK(BM_IdleFrameDrawSoftware)->Args({540, 960})->Args({1080, 1920})->Unit(
 
 // A panel on screen, opened as its button opens it: the collection grid (155 buttons, the visible
 // portraits drawn), the shop (its offers following the ticket balance every frame), the pass
-// (twenty prizes, the ready ones glowing) and the daily-reward calendar (thirty days, today's
-// collected, tomorrow's marked).
+// (twenty prizes, the ready ones glowing), the custom case (its ten slots and their labels) and
+// the daily-reward calendar (thirty days, today's collected, tomorrow's marked).
 void BM_PanelFrameDrawSoftware(benchmark::State& state, void (*open)(AllScript&)) {
     Menu menu;
     menu.Open();
@@ -139,6 +139,9 @@ BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, shop, [](AllScript& hub) { hub.Open
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, pass, [](AllScript& hub) { hub.OpenZorbPass(); })
     ->Name("BM_PassFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, custom_case, [](AllScript& hub) { hub.OpenCustomCase(); })
+    ->Name("BM_CustomCaseFrameDrawSoftware")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, calendar,
                   [](AllScript& hub) { hub._dailyRewardManager->OpenDailyRewards(); })

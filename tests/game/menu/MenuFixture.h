@@ -60,6 +60,9 @@ public:
 
     // A key, as a player would press it (see tests/support/Fingers.h).
     void Key(zv::KeyCode key) { zv::test::Key(engine(), key); }
+    ::testing::AssertionResult Drag(const std::string& name, float dx, float dy) {
+        return zv::test::Drag(engine(), name, dx, dy);
+    }
 
     static std::string TextOf(const zv::Ref<zv::Text>& text) { return text ? text->text() : "<none>"; }
 
