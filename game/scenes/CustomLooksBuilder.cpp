@@ -68,11 +68,11 @@ void BuildLookPopup(const MenuContext& c, zv::Transform* canvas, Box_& box, cons
 
     constexpr float kButtons = kCard.y - 220.0f;
     zv::Button* close = ChunkyButton(c, modal.card, look.close, "Закрыть", art::ButtonColor::Blue, 46);
-    TopLeft(close->gameObject(), 40.0f, kButtons, {300.0f, 150.0f});
+    TopLeft(close->gameObject(), 40.0f, kButtons, {250.0f, 150.0f});
     Bind(c, close, &box, look.close);
     zv::Button* buy = ChunkyButton(c, modal.card, look.buy, fmt::format("Купить за {} гемов", look.price.amount),
                                    art::ButtonColor::Green, 44);
-    TopLeft(buy->gameObject(), w - 40.0f - 540.0f, kButtons, {540.0f, 150.0f});
+    TopLeft(buy->gameObject(), w - 40.0f - 620.0f, kButtons, {620.0f, 150.0f});
     buy->SetInteractable(false);
     Bind(c, buy, &c.hub, look.buy);
     box.*look.buyButton = buy;
