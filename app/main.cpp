@@ -12,6 +12,7 @@
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/WindowStart.h"
 #include "game/scenes/GameScenes.h"
 
 #include <cmath>
@@ -104,6 +105,7 @@ Options Parse(int argc, char** argv) {
         }
     }
     o.display.window = !o.engine.headless;
+    o.display.openLater = true;  // once the first scene has had a head start (see main)
     if (!o.engine.headless) o.engine.workerThreads = zv::EngineConfig::WindowWorkerThreads();
     return o;
 }
@@ -162,16 +164,16 @@ int main(int argc, char** argv) {
     auto& render = engine.AddSystem<zv::RenderSystem>(options.display);
     engine.AddSystem<zv::UISystem>();
     engine.AddSystem<zv::AudioSystem>();  // the sound device opens here, before the first scene
-    if (!options.engine.headless && !render.HasWindow()) {
-        std::fprintf(stderr,
-                     "zorbvimo: cannot open a window (see the log above); --headless runs without one\n");
-        return 1;
-    }
     game::RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().IsRegistered(options.scene))
         Usage("--scene: no scene named '" + options.scene + "'");
     game::StartGameServices();
     engine.Scenes().LoadNow(options.scene);
+    if (!options.engine.headless && !zv::OpenWindowAfterHeadStart(engine)) {
+        std::fprintf(stderr,
+                     "zorbvimo: cannot open a window (see the log above); --headless runs without one\n");
+        return 1;
+    }
 
     // The end of a run: the picture and the dump asked for, a normal quit, the engine's shutdown.
     auto finish = [&](int status) {

@@ -90,25 +90,36 @@ void BuildBoard(int n) {
     }
 }
 
-template <void (*Build)(int)>
-void StepCost(benchmark::State& state, int warmupSteps) {
-    auto engine = MakeEngine();
-    Build(static_cast<int>(state.range(0)));
-    engine->RunFrames(warmupSteps);
-    for (auto _ : state) engine->Tick(Time::kDefaultFixedDeltaTime);
+int AwakeBodies() {
     int awake = 0;
     for (const ColliderOutline& o : Physics2D::ColliderOutlines()) awake += o.awake ? 1 : 0;
+    return awake;
+}
+
+// Steps after `warmupSteps` (or, with `untilAsleep`, once every body sleeps: at most that many).
+template <void (*Build)(int)>
+void StepCost(benchmark::State& state, int warmupSteps, bool untilAsleep = false) {
+    auto engine = MakeEngine();
+    Build(static_cast<int>(state.range(0)));
+    int warmed = 0;
+    for (; warmed < warmupSteps && !(untilAsleep && warmed % 50 == 0 && warmed > 0 && AwakeBodies() == 0);
+         ++warmed)
+        engine->Tick(Time::kDefaultFixedDeltaTime);
+    for (auto _ : state) engine->Tick(Time::kDefaultFixedDeltaTime);
     state.counters["bodies"] = static_cast<double>(state.range(0));
-    state.counters["awake"] = awake;
+    state.counters["awake"] = AwakeBodies();
+    if (untilAsleep) state.counters["settled_s"] = static_cast<double>(warmed) * Time::kDefaultFixedDeltaTime;
 }
 
 // The first 6 s: the pieces fall, land and settle.
 void BM_PileForming(benchmark::State& state) {
     StepCost<BuildPile>(state, 0);
 }
-// After 20 s most pieces sleep.
+// Once the pile rests: every piece asleep (at most 120 s). The 800-piece pile, half of it round
+// pieces that roll, is still compacting at 20 s (a quarter of it moves more than 0.02 units every
+// half second) and rests within a minute.
 void BM_PileAtRest(benchmark::State& state) {
-    StepCost<BuildPile>(state, 1000);
+    StepCost<BuildPile>(state, 6000, true);
 }
 void BM_TriggerBoard(benchmark::State& state) {
     StepCost<BuildBoard>(state, 10);

@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/WindowStart.h"
 #include "game/menu/AllScript.h"
 #include "game/scenes/GameScenes.h"
 
@@ -147,13 +148,13 @@ int WindowMenuChild(const std::string& dataDir) {
     config.headless = false;
     zv::Engine engine(config);
     engine.AddSystem<zv::Input>();
-    auto& render = engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.window = true});
+    auto& render = engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.window = true, .openLater = true});
     engine.AddSystem<zv::UISystem>();
     engine.AddSystem<zv::AudioSystem>();
-    if (!render.HasWindow()) return 1;
     game::RegisterGameScenes(engine.Scenes());
     game::StartGameServices();
     engine.Scenes().LoadNow("SampleScene");
+    if (!zv::OpenWindowAfterHeadStart(engine)) return 1;
     zv::FramePacer pacer;
     for (int frame = 0; frame < 600 && render.framesDrawn() == 0; ++frame) {
         engine.Tick(pacer.BeginFrame());

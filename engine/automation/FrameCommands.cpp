@@ -1,5 +1,5 @@
-// Script commands about time, pictures and the application: wait, frames, screenshot, dump,
-// load-scene, expect-scene, app-pause, app-resume, quit.
+// Script commands about time, pictures and the application: wait, frames, frames-shown, screenshot,
+// dump, load-scene, expect-scene, app-pause, app-resume, quit.
 #include "engine/automation/CommandTable.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
@@ -30,6 +30,30 @@ R Frames(ScriptRunner& runner, const ScriptLine& line) {
         return R::Fail("a frame count (0 or more)", line.args[0]);
     runner.Frames(n);
     return R::Pass();
+}
+
+// In a window a frame held back (the menu waiting for the profile) is not shown and does not count;
+// headless every frame counts. A minute of frames without enough shown fails the script.
+R FramesShown(ScriptRunner& runner, const ScriptLine& line) {
+    int n = 0;
+    if (!ValueText::ParseInt(line.args[0], n) || n < 0)
+        return R::Fail("a frame count (0 or more)", line.args[0]);
+    const RenderSystem& render = RenderSystem::Get();
+    if (!render.HasWindow()) {
+        runner.Frames(n);
+        return R::Pass();
+    }
+    const long long limit = std::llround(60.0 / runner.frameTime());
+    const unsigned long long from = render.framesDrawn();
+    for (long long i = 0; i < limit && render.framesDrawn() - from < static_cast<unsigned long long>(n) &&
+                          !runner.engine().HasQuit();
+         ++i) {
+        runner.Frames(1);
+    }
+    const unsigned long long shown = render.framesDrawn() - from;
+    if (shown >= static_cast<unsigned long long>(n) || runner.engine().HasQuit()) return R::Pass();
+    return R::Fail(std::to_string(n) + " frames shown",
+                   std::to_string(shown) + " in " + std::to_string(limit) + " frames");
 }
 
 R Screenshot(ScriptRunner&, const ScriptLine& line) {
@@ -72,6 +96,7 @@ R Quit(ScriptRunner& runner, const ScriptLine&) {
 void AddFrameCommands(CommandTable& t) {
     t.Add("wait", {"wait SECONDS", 1, 1, Wait});
     t.Add("frames", {"frames N", 1, 1, Frames});
+    t.Add("frames-shown", {"frames-shown N", 1, 1, FramesShown});
     t.Add("screenshot", {"screenshot FILE", 1, CommandTable::kAnyCount, Screenshot});
     t.Add("dump", {"dump", 0, 0, Dump});
     t.Add("load-scene", {"load-scene NAME", 1, 1, LoadScene});

@@ -8,6 +8,7 @@
 #include "engine/core/TypeName.h"
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -356,15 +357,25 @@ void Engine::DeliverQuit() {
 void Engine::Shutdown(double drainSeconds) {
     if (shutDown_) return;
     shutDown_ = true;
-    // Pictures and sounds made ahead are not worth waiting for; writes are.
-    tasks_.CancelDiscardable();
-    if (!tasks_.Drain(drainSeconds)) {
-        Log::Warning("[Engine::Shutdown] Pending tasks did not finish within {} s", drainSeconds);
-    }
+    // Pictures and sounds made ahead are not worth waiting for; writes are, as long as they take
+    // within the bound, and the main thread runs queued ones itself rather than wait for a worker.
+    const auto start = WorkerPool::Clock::now();
+    if (const size_t dropped = tasks_.CancelDiscardable(); dropped > 0)
+        Log::Info("[Engine::Shutdown] {} pictures and sounds made ahead of need were dropped", dropped);
+    FinishTasks(drainSeconds);
     scenes_.UnloadAll();
     routines_.StopEverything();
-    tasks_.Drain(drainSeconds);
+    // What the unloaded objects asked for on their way out, within what is left of the bound.
+    const double spent = std::chrono::duration<double>(WorkerPool::Clock::now() - start).count();
+    FinishTasks(std::max(drainSeconds - spent, 0.0));
     systems_.clear();
+}
+
+void Engine::FinishTasks(double boundSeconds) {
+    if (tasks_.Finish(boundSeconds)) return;
+    // Abandoned jobs finish when the workers are joined; their continuations are dropped then.
+    Log::Error("[Engine::Shutdown] {} pending tasks did not finish within {} s; they are abandoned",
+               tasks_.Outstanding(), boundSeconds);
 }
 
 }  // namespace zv

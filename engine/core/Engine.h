@@ -109,10 +109,14 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-    // Drops the discardable worker jobs not started yet, waits (at most drainSeconds) for the
-    // other pending tasks such as file writes, then destroys every scene. Called by the
+    // Drops the discardable worker jobs not started yet, waits for the other pending tasks such as
+    // file writes (running queued ones on this thread; at most drainSeconds of wall time, logged
+    // while it lasts), then destroys every scene and waits for what that asked for. Called by the
     // destructor when not called before.
-    void Shutdown(double drainSeconds = 3.0);
+    void Shutdown(double drainSeconds = kShutdownBoundSeconds);
+    // How long a quit waits for required work at most: far beyond any write on a healthy disk
+    // under any load, short of a hang.
+    static constexpr double kShutdownBoundSeconds = 60.0;
 
     // Object-model plumbing (called by GameObject, Component, Transform, SceneManager).
     void OnComponentAttached(Component* component);
@@ -144,6 +148,7 @@ private:
     void ForFrameList(unsigned char bit, Fn&& fn);
     void CompactFrameList();
     void DeliverQuit();
+    void FinishTasks(double boundSeconds);
 
     EngineConfig config_;
     Time time_;

@@ -14,23 +14,30 @@ std::uint64_t MainThreadQueue::Reserve() {
 
 void MainThreadQueue::Post(std::function<void()> action) {
     std::lock_guard lock(mutex_);
-    actions_.push_back({next_++, std::move(action)});
+    actions_.push_back({next_++, std::move(action), {}});
 }
 
 void MainThreadQueue::PostAt(std::uint64_t place, std::function<void()> action) {
+    PostAt(place, std::move(action), {});
+}
+
+void MainThreadQueue::PostAt(std::uint64_t place, std::function<void()> action, std::function<void()> drop) {
     std::lock_guard lock(mutex_);
-    actions_.push_back({place, std::move(action)});
+    actions_.push_back({place, std::move(action), std::move(drop)});
+}
+
+std::vector<MainThreadQueue::Entry> MainThreadQueue::TakeAll() {
+    std::vector<Entry> batch;
+    std::lock_guard lock(mutex_);
+    batch.swap(due_);
+    batch.insert(batch.end(), std::make_move_iterator(actions_.begin()),
+                 std::make_move_iterator(actions_.end()));
+    actions_.clear();
+    return batch;
 }
 
 size_t MainThreadQueue::RunPending() {
-    std::vector<Entry> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(due_);
-        batch.insert(batch.end(), std::make_move_iterator(actions_.begin()),
-                     std::make_move_iterator(actions_.end()));
-        actions_.clear();
-    }
+    std::vector<Entry> batch = TakeAll();
     return RunBatch(batch);
 }
 
@@ -58,6 +65,15 @@ size_t MainThreadQueue::RunBatch(std::vector<Entry>& batch) {
         } catch (const std::exception& e) {
             Log::Error("[MainThreadQueue::RunPending] Action failed: {}", e.what());
         }
+    }
+    return batch.size();
+}
+
+size_t MainThreadQueue::DropAll() {
+    std::vector<Entry> batch = TakeAll();
+    for (Entry& entry : batch) {
+        entry.action = nullptr;
+        if (entry.drop) entry.drop();
     }
     return batch.size();
 }

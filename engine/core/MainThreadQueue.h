@@ -18,6 +18,9 @@ public:
     std::uint64_t Reserve();
     void Post(std::function<void()> action);
     void PostAt(std::uint64_t place, std::function<void()> action);
+    // Like PostAt; when the queue is dropped instead of run (DropAll), `drop` is called in place of
+    // `action` (a task's continuation destroys its coroutine frames rather than resuming them).
+    void PostAt(std::uint64_t place, std::function<void()> action, std::function<void()> drop);
     // Runs what was posted before the call, by place in line (later posts wait for the next call);
     // returns how many ran.
     size_t RunPending();
@@ -25,12 +28,18 @@ public:
     void Seal();
     size_t RunDue();
     size_t Size() const;
+    // Runs nothing more: calls the drop of every action still queued and discards the rest (once no
+    // thread can post any more, at the end of the engine). Returns how many actions there were.
+    size_t DropAll();
 
 private:
     struct Entry {
         std::uint64_t place;
         std::function<void()> action;
+        std::function<void()> drop;
     };
+    // Everything queued, due or not, leaving the queue empty.
+    std::vector<Entry> TakeAll();
     static size_t RunBatch(std::vector<Entry>& batch);
 
     mutable std::mutex mutex_;

@@ -60,6 +60,21 @@ inline void ResumeOrDrop(std::coroutine_handle<> continuation, TaskPromiseBase* 
     root->self.destroy();
 }
 
+// The chain that `task` belongs to can never continue (its worker job was dropped unstarted, or the
+// engine ended first): its frames are destroyed unresumed, like a dead owner's. A chain awaited by
+// something that is not a task (a routine) is left to that awaiter, which owns it.
+inline void DropChain(TaskPromiseBase* task) {
+    if (task == nullptr) return;
+    TaskPromiseBase* root = task;
+    while (root->awaiter != nullptr) root = root->awaiter;
+    for (TaskPromiseBase* p = task; p != root; p = p->awaiter) p->dropped = true;
+    if (root->detached) {
+        root->self.destroy();
+    } else {
+        root->dropped = true;  // its Task object destroys it when it lets go
+    }
+}
+
 template <typename Promise>
 TaskPromiseBase* TaskPromiseOf(std::coroutine_handle<Promise> h) {
     if constexpr (std::is_base_of_v<TaskPromiseBase, Promise>) {

@@ -5,10 +5,16 @@
 #include "engine/core/Task.h"
 #include "engine/core/WorkerLane.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace zv {
 namespace {
+
+// While the end of a run waits for work, it says so this often (seconds of wall time).
+constexpr double kFinishNoticeSeconds = 2.0;
+// How often the end of a run looks for continuations and queued jobs while workers are busy.
+constexpr double kFinishPollSeconds = 0.01;
 
 void LogUnobserved(std::exception_ptr exception) {
     try {
@@ -24,10 +30,18 @@ void LogUnobserved(std::exception_ptr exception) {
 
 TaskScheduler::TaskScheduler(unsigned workerThreads) : workers_(workerThreads), unobserved_(LogUnobserved) {}
 
+TaskScheduler::~TaskScheduler() {
+    workers_.Join();
+    mainThread_.DropAll();
+}
+
 void TaskScheduler::Run(std::function<void()> work, std::function<void()> then, JobKind kind,
-                        WorkerLane* lane) {
+                        WorkerLane* lane, std::function<void()> drop) {
     const std::uint64_t place = mainThread_.Reserve();
-    auto job = [work = std::move(work), then = std::move(then), place, queue = &mainThread_]() mutable {
+    std::function<void()> dropped;
+    if (drop) dropped = [drop, place, queue = &mainThread_] { queue->PostAt(place, drop, drop); };
+    auto job = [work = std::move(work), then = std::move(then), drop = std::move(drop), place,
+                queue = &mainThread_]() mutable {
         try {
             work();
         } catch (const std::exception& e) {
@@ -36,12 +50,12 @@ void TaskScheduler::Run(std::function<void()> work, std::function<void()> then, 
             Log::Error("[TaskScheduler::Run] Worker job failed with an unknown exception");
         }
         work = nullptr;  // what it captured is released on the worker, before the continuation runs
-        if (then) queue->PostAt(place, std::move(then));
+        if (then) queue->PostAt(place, std::move(then), std::move(drop));
     };
     if (lane != nullptr) {
         lane->Submit(std::move(job));
     } else {
-        workers_.Submit(std::move(job), kind);
+        workers_.Submit(std::move(job), kind, std::move(dropped));
     }
 }
 
@@ -52,6 +66,30 @@ bool TaskScheduler::Drain(double timeoutSeconds) {
         RunContinuations();
         if (Outstanding() == 0) return true;
         if (!workers_.WaitIdle(deadline)) return false;
+    }
+}
+
+bool TaskScheduler::Finish(double boundSeconds) {
+    using Steady = WorkerPool::Clock;
+    const auto start = Steady::now();
+    const auto seconds = [](double s) {
+        return std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(s));
+    };
+    const auto deadline = start + seconds(boundSeconds);
+    auto nextNotice = start + seconds(kFinishNoticeSeconds);
+    for (;;) {
+        RunContinuations();
+        if (Outstanding() == 0) return true;
+        if (workers_.RunQueuedRequired()) continue;
+        const auto now = Steady::now();
+        if (now >= deadline) return false;
+        if (now >= nextNotice) {
+            Log::Warning("[TaskScheduler::Finish] Still waiting for {} pending jobs after {:.0f} s (at most {:.0f} s)",
+                         Outstanding(), std::chrono::duration<double>(now - start).count(), boundSeconds);
+            nextNotice = now + seconds(kFinishNoticeSeconds);
+        }
+        // Wakes when the pool goes idle, else soon, to take what the running jobs queued meanwhile.
+        workers_.WaitIdle(std::min({deadline, nextNotice, now + seconds(kFinishPollSeconds)}));
     }
 }
 
@@ -77,7 +115,8 @@ void ReportUnobservedTaskException(std::exception_ptr exception) {
 void SubmitTaskWork(std::function<void()> work, std::coroutine_handle<> continuation, TaskPromiseBase* task,
                     WorkerLane* lane, JobKind kind) {
     Engine::Current().Tasks().Run(
-        std::move(work), [continuation, task] { ResumeOrDrop(continuation, task); }, kind, lane);
+        std::move(work), [continuation, task] { ResumeOrDrop(continuation, task); }, kind, lane,
+        [task] { DropChain(task); });
 }
 
 }  // namespace detail

@@ -23,15 +23,22 @@ public:
     using UnobservedHandler = std::function<void(std::exception_ptr)>;
 
     explicit TaskScheduler(unsigned workerThreads = 2);
+    TaskScheduler(const TaskScheduler&) = delete;
+    TaskScheduler& operator=(const TaskScheduler&) = delete;
+    // Joins the workers (they finish what is queued), then drops the continuations nobody will run:
+    // abandoned tasks' coroutine frames are destroyed, not leaked.
+    ~TaskScheduler();
 
     WorkerPool& Workers() { return workers_; }
     MainThreadQueue& MainThread() { return mainThread_; }
 
     // Runs `work` on a worker (after the earlier jobs of `lane`, when given), then `then` on the
     // main thread with the frame's continuations, in line by the moment `work` was handed in.
-    // `then` runs whether `work` returned or threw (a throw is logged).
+    // `then` runs whether `work` returned or threw (a throw is logged). `drop`, when given, is what
+    // happens instead of `then` when the job is dropped unstarted or its continuation can no longer
+    // run (the engine ends): it runs on the main thread, or at the scheduler's end.
     void Run(std::function<void()> work, std::function<void()> then, JobKind kind = JobKind::Required,
-             WorkerLane* lane = nullptr);
+             WorkerLane* lane = nullptr, std::function<void()> drop = {});
 
     // Runs the continuations that are ready (a windowed frame does this once).
     size_t RunContinuations() { return mainThread_.RunPending(); }
@@ -51,6 +58,10 @@ public:
     // Runs continuations until nothing is outstanding or `timeoutSeconds` of wall time have passed;
     // true when everything finished.
     bool Drain(double timeoutSeconds);
+    // The end of a run: like Drain, but the calling thread also takes queued required jobs itself,
+    // so a write never waits for workers busy with other work, and the wait is logged while it
+    // lasts. Gives up after `boundSeconds` of wall time; true when everything finished.
+    bool Finish(double boundSeconds);
 
     // Replaces the handler (the default logs an error line); returns the previous one.
     UnobservedHandler SetUnobservedHandler(UnobservedHandler handler);

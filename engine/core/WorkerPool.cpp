@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <algorithm>
-
 namespace zv {
 
 WorkerPool::WorkerPool(unsigned threads) {
@@ -11,30 +9,40 @@ WorkerPool::WorkerPool(unsigned threads) {
 }
 
 WorkerPool::~WorkerPool() {
+    Join();
+}
+
+void WorkerPool::Join() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& t : threads_) t.join();
+    for (auto& t : threads_)
+        if (t.joinable()) t.join();
 }
 
 void WorkerPool::Submit(std::function<void()> job, JobKind kind) {
+    Submit(std::move(job), kind, {});
+}
+
+void WorkerPool::Submit(std::function<void()> job, JobKind kind, std::function<void()> dropped) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(job), kind});
+        auto& queue = kind == JobKind::Required ? required_ : discardable_;
+        queue.push_back({std::move(job), std::move(dropped)});
     }
     wake_.notify_one();
 }
 
 size_t WorkerPool::Pending() const {
     std::lock_guard lock(mutex_);
-    return jobs_.size() + running_;
+    return required_.size() + discardable_.size() + running_;
 }
 
 bool WorkerPool::WaitIdle(std::optional<Clock::time_point> deadline) {
     std::unique_lock lock(mutex_);
-    const auto isIdle = [this] { return jobs_.empty() && running_ == 0; };
+    const auto isIdle = [this] { return IdleLocked(); };
     if (!deadline) {
         idle_.wait(lock, isIdle);
         return true;
@@ -42,38 +50,55 @@ bool WorkerPool::WaitIdle(std::optional<Clock::time_point> deadline) {
     return idle_.wait_until(lock, *deadline, isIdle);
 }
 
+bool WorkerPool::RunQueuedRequired() {
+    std::unique_lock lock(mutex_);
+    if (required_.empty()) return false;
+    std::function<void()> job = std::move(required_.front().run);
+    required_.pop_front();
+    RunCounted(std::move(job), lock);
+    return true;
+}
+
 size_t WorkerPool::CancelDiscardable() {
-    std::lock_guard lock(mutex_);
-    const size_t before = jobs_.size();
-    std::erase_if(jobs_, [](const Job& job) { return job.kind == JobKind::Discardable; });
-    const size_t dropped = before - jobs_.size();
-    if (jobs_.empty() && running_ == 0) idle_.notify_all();
-    return dropped;
+    std::deque<Job> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(discardable_);
+        if (IdleLocked()) idle_.notify_all();
+    }
+    for (Job& job : dropped) {
+        job.run = nullptr;
+        if (job.dropped) job.dropped();
+    }
+    return dropped.size();
 }
 
 void WorkerPool::Run() {
+    std::unique_lock lock(mutex_);
     for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping and nothing left
-            job = std::move(jobs_.front().run);
-            jobs_.pop_front();
-            ++running_;
-        }
-        try {
-            job();
-        } catch (const std::exception& e) {
-            Log::Error("[WorkerPool::Run] Job failed: {}", e.what());
-        } catch (...) {
-            Log::Error("[WorkerPool::Run] Job failed with an unknown exception");
-        }
-        job = nullptr;  // what it captured goes before the pool can count as idle
-        std::lock_guard lock(mutex_);
-        --running_;
-        if (running_ == 0 && jobs_.empty()) idle_.notify_all();
+        wake_.wait(lock, [this] { return stopping_ || !required_.empty() || !discardable_.empty(); });
+        auto& queue = !required_.empty() ? required_ : discardable_;
+        if (queue.empty()) return;  // stopping and nothing left
+        std::function<void()> job = std::move(queue.front().run);
+        queue.pop_front();
+        RunCounted(std::move(job), lock);
     }
+}
+
+void WorkerPool::RunCounted(std::function<void()> job, std::unique_lock<std::mutex>& lock) {
+    ++running_;
+    lock.unlock();
+    try {
+        job();
+    } catch (const std::exception& e) {
+        Log::Error("[WorkerPool::Run] Job failed: {}", e.what());
+    } catch (...) {
+        Log::Error("[WorkerPool::Run] Job failed with an unknown exception");
+    }
+    job = nullptr;  // what it captured goes before the pool can count as idle
+    lock.lock();
+    --running_;
+    if (IdleLocked()) idle_.notify_all();
 }
 
 }  // namespace zv

@@ -68,11 +68,16 @@ PictureDownload Decode(const std::string& body, const PictureLimits& limits, lon
     return {std::move(decoded.texture), PictureError::None, {}, status};
 }
 
-// co_await ResumeNextFrame{}: resumes in the next frame's task continuations.
+// co_await ResumeNextFrame{}: resumes in the next frame's task continuations (dropped with the
+// task's chain if its owner dies meanwhile or the engine ends first).
 struct ResumeNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const {
-        Engine::Current().Tasks().MainThread().Post([h]() mutable { h.resume(); });  // libc++ 13: resume() is not const
+    template <typename Promise>
+    void await_suspend(std::coroutine_handle<Promise> h) const {
+        MainThreadQueue& queue = Engine::Current().Tasks().MainThread();
+        detail::TaskPromiseBase* task = detail::TaskPromiseOf(h);
+        queue.PostAt(
+            queue.Reserve(), [h, task] { detail::ResumeOrDrop(h, task); }, [task] { detail::DropChain(task); });
     }
     void await_resume() const noexcept {}
 };

@@ -29,15 +29,20 @@ void Erase(std::vector<T*>& list, const T* item) {
 RenderSystem::RenderSystem() : RenderSystem(DisplaySettings{}) {}
 
 RenderSystem::RenderSystem(DisplaySettings settings) : settings_(std::move(settings)) {
-    if (!settings_.window) return;
+    if (!settings_.openLater) OpenWindow();
+}
+
+bool RenderSystem::OpenWindow() {
+    if (window_ || !settings_.window) return window_ != nullptr;
     window_ = Window::Open(settings_.title, settings_.width, settings_.height, settings_.vsync);
-    if (!window_) return;
+    if (!window_) return false;
     graphics_ = std::make_unique<Graphics>(window_->renderer());
     // The window is pumped at the start of every frame; the weak handle keeps a late call safe.
     std::weak_ptr<Window> weak = window_;
     Engine::Current().System<Input>().SetEventSource([weak](Input& input) {
         if (auto w = weak.lock()) w->PumpEvents(input);
     });
+    return true;
 }
 
 RenderSystem::~RenderSystem() {

@@ -28,6 +28,9 @@ struct DisplaySettings {
     int height = 960;
     std::string title = "Zorb Vimo";
     bool vsync = true;
+    // The window opens at OpenWindow(), not with the system: a start can build its first scene
+    // and hand its pictures to the workers first, so they are painted while the window opens.
+    bool openLater = false;
 };
 
 // Drawing for the running engine. Each drawn frame: the bars and the game area are cleared, every
@@ -43,6 +46,8 @@ public:
 
     const DisplaySettings& settings() const { return settings_; }
     bool HasWindow() const { return window_ != nullptr; }
+    // Opens the window the settings ask for, if it is not open yet; false when there is none.
+    bool OpenWindow();
 
     void AddCamera(Camera* camera);
     void RemoveCamera(Camera* camera);

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Placement.h"
 
+#include <memory>
 #include <vector>
 
 namespace zv {
@@ -52,7 +53,7 @@ public:
     virtual Vector2 PreferredSize(float width) const;
     // The pictures its next Draw reads that are not painted yet (so a frame can paint them all
     // at once, on every worker, before it draws).
-    virtual void CollectUnpainted(std::vector<const Texture*>& /*out*/) const {}
+    virtual void CollectUnpainted(std::vector<std::shared_ptr<const Texture>>& /*out*/) const {}
 
 protected:
     virtual void DrawContent(Graphics& graphics, const GraphicDraw& draw) = 0;

@@ -26,8 +26,8 @@ Vector2 Image::NativeSize() const {
     return {static_cast<float>(sprite_->width) * k, static_cast<float>(sprite_->height) * k};
 }
 
-void Image::CollectUnpainted(std::vector<const Texture*>& out) const {
-    if (sprite_ && sprite_->texture && !sprite_->texture->IsPainted()) out.push_back(sprite_->texture.get());
+void Image::CollectUnpainted(std::vector<std::shared_ptr<const Texture>>& out) const {
+    if (sprite_ && sprite_->texture && !sprite_->texture->IsPainted()) out.push_back(sprite_->texture);
 }
 
 void Image::SetNativeSize() {

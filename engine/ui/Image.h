@@ -65,7 +65,7 @@ public:
 
     // The sprite's size; a sliced one's border sum; without a sprite, the rectangle's size.
     Vector2 PreferredSize(float width) const override;
-    void CollectUnpainted(std::vector<const Texture*>& out) const override;
+    void CollectUnpainted(std::vector<std::shared_ptr<const Texture>>& out) const override;
 
 protected:
     void DrawContent(Graphics& graphics, const GraphicDraw& draw) override;

@@ -217,11 +217,9 @@ void UISystem::PrepareFrame() {
     PaintVisiblePictures();
 }
 
-void UISystem::PaintVisiblePictures() {
-    // A picture drawn for the first time would be painted on the main thread, one after another
-    // (10 to 30 ms each for the big ones): paint this frame's all at once, shared with the workers.
+std::vector<std::shared_ptr<const Texture>> UISystem::UnpaintedVisiblePictures() const {
     struct Collect {
-        std::vector<const Texture*> textures;
+        std::vector<std::shared_ptr<const Texture>> textures;
         void Visit(Graphic& graphic, const GroupState& state) {
             if (state.alpha > 0.0f) graphic.CollectUnpainted(textures);
         }
@@ -230,11 +228,28 @@ void UISystem::PaintVisiblePictures() {
     } visitor;
     CanvasWalker<Collect> walker(visitor);
     for (Canvas* c : OrderedCanvases()) walker.Walk(*c);
-    std::sort(visitor.textures.begin(), visitor.textures.end());
-    visitor.textures.erase(std::unique(visitor.textures.begin(), visitor.textures.end()),
-                           visitor.textures.end());
-    if (visitor.textures.size() < 2) return;  // the draw paints a single one as cheaply
-    ParallelFor(visitor.textures.size(), [&visitor](size_t i) { visitor.textures[i]->Pixels(); });
+    std::vector<std::shared_ptr<const Texture>>& textures = visitor.textures;
+    std::sort(textures.begin(), textures.end());
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    // Largest first: shared out in this order, the last picture to finish is a small one.
+    std::stable_sort(textures.begin(), textures.end(), [](const auto& a, const auto& b) {
+        return a->width() * a->height() > b->width() * b->height();
+    });
+    return std::move(textures);
+}
+
+void UISystem::PaintVisiblePictures() {
+    // A picture drawn for the first time would be painted on the main thread, one after another
+    // (10 to 100 ms each for the big ones): paint this frame's all at once, shared with the workers.
+    const std::vector<std::shared_ptr<const Texture>> textures = UnpaintedVisiblePictures();
+    if (textures.size() < 2) return;  // the draw paints a single one as cheaply
+    ParallelFor(textures.size(), [&textures](size_t i) { textures[i]->Pixels(); });
+}
+
+void UISystem::PaintVisiblePicturesAhead() {
+    UpdateLayout();
+    for (std::shared_ptr<const Texture>& texture : UnpaintedVisiblePictures())
+        RunInBackground([texture = std::move(texture)] { texture->Pixels(); }, {}, JobKind::Discardable);
 }
 
 void UISystem::DrawOverlay(Graphics& graphics) {

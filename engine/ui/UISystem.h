@@ -6,6 +6,7 @@
 #include "engine/render/IRenderLayer.h"
 #include "engine/ui/EventSystem.h"
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -16,6 +17,7 @@ class Canvas;
 class Component;
 class Graphic;
 class Graphics;
+class Texture;
 
 // The UI of the running engine: the enabled canvases, their layout (anchors, layout groups,
 // size fitters) brought up to date before input, before late update and before drawing, their
@@ -54,6 +56,11 @@ public:
     std::vector<Graphic*> RaycastAll(Vector2 point);
     Graphic* RaycastTopmost(Vector2 point);
 
+    // Hands the pictures the screen would show now and that are not painted yet to the workers,
+    // largest first, without waiting: a start calls it before the window opens, so they are
+    // painted while it does (the first frame then waits only for what is left).
+    void PaintVisiblePicturesAhead();
+
     void DrawCanvas(Graphics& graphics, Canvas& canvas);
     void PrepareFrame() override;
     void DrawOverlay(Graphics& graphics) override;
@@ -68,6 +75,7 @@ private:
     void RunLayoutComponents();
 
     void SortLayoutComponents();
+    std::vector<std::shared_ptr<const Texture>> UnpaintedVisiblePictures() const;
     void PaintVisiblePictures();
 
     std::vector<Canvas*> canvases_;

@@ -71,7 +71,7 @@ void DataService::Awake() {
 
 void DataService::Start() {
     if (instance_.Get() != this) return;  // a duplicate on its way out
-    LoadAllDataAsync().Forget();
+    zv::StartTask(this, LoadAllDataAsync());
 }
 
 void DataService::Update() {
@@ -88,8 +88,9 @@ void DataService::OnApplicationQuit() {
 
 // ---- loading ----
 
+// Bound to the service (StartTask): if it is destroyed while the file is read, nothing after the
+// read runs.
 zv::Task<> DataService::LoadAllDataAsync() {
-    const zv::Ref<DataService> self(this);
     InitializeDefaults();
     bool migrated = false;
     if (!_saveFile.Exists()) {
@@ -102,7 +103,6 @@ zv::Task<> DataService::LoadAllDataAsync() {
         _saveFile.MarkDirty();  // a fresh profile is written too
     } else {
         co_await LoadFromFileAsync();
-        if (!self) co_return;
     }
     _isLoaded = true;
     // The older keys are gone: write their values out now rather than at the first pause.
@@ -116,14 +116,12 @@ void DataService::InitializeDefaults() {
 }
 
 zv::Task<> DataService::LoadFromFileAsync() {
-    const zv::Ref<DataService> self(this);
     try {
         const std::string text = co_await _saveFile.ReadAsync();
-        if (!self) co_return;
         if (!ApplyFileText(text)) InitializeDefaults();
     } catch (const std::exception& e) {
         zv::Log::Error(std::string("Error loading save file: ") + e.what());
-        if (self) InitializeDefaults();
+        InitializeDefaults();
     }
 }
 

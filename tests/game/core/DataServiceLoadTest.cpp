@@ -260,6 +260,23 @@ TEST_F(DataServiceLoadTest, ChangeBeforeTheLoadEndsIsOverwrittenAndNotSaved) {
     EXPECT_FALSE(FileExists(kProfileFile));
 }
 
+// The read lands after the service is gone: nothing of the load runs (the sanitizer build would
+// see a use of the freed service), the file stays as it was and nothing is logged as damage.
+TEST_F(DataServiceLoadTest, AServiceDestroyedWhileItsFileIsReadIsLeftAlone) {
+    const std::string text = std::string(kBom) + R"({"Gems": "many"})";
+    WriteFile(kProfileFile, text);
+    const zv::LogCapture log;
+    DataService* service = AddDataService();
+    engine().RunFrames(1);  // Start: the read is handed to a worker
+    zv::Object::Destroy(service->gameObject());
+    engine().ProcessDestroys();  // gone before the read's result comes back next frame
+    engine().RunFrames(3);
+    EXPECT_EQ(DataService::Instance(), nullptr);
+    Settle();
+    EXPECT_EQ(ReadFile(kProfileFile), text);
+    EXPECT_FALSE(log.Contains(zv::LogLevel::Warning, "not a 32-bit integer"));
+}
+
 TEST_F(DataServiceLoadTest, SecondServiceDestroysItselfAndTheFirstStays) {
     DataService* first = AddDataService();
     zv::Ref<DataService> second = AddDataService();
