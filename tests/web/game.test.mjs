@@ -104,6 +104,39 @@ describe('text entry', () => {
   });
 });
 
+describe('a mini-game', () => {
+  // A phone plays the jumping game with its fingers and by tilting: taps from the main menu into
+  // the game, past its help and through a pause, then the phone tilted hard right (the page's
+  // motion events) runs the character off its platform to the game over, and a tap goes home.
+  test('the jumping game played by touch and tilt to its game over, and home', async (t) => {
+    const game = await GamePage.open(session, 'scene=SampleScene');
+    try {
+      await game.waitFor('expect-profile IsLoaded true');
+      await game.tap('OpenEvents');
+      await game.tap('ChooseMiniGamesFunc(0)');
+      await game.tap('Play');
+      await game.waitFor('expect-scene ZorbJump', 30000);
+      await game.tap('CloseInfoMenu');
+      await game.waitFor('expect-inactive _infoPanel', 5000);
+      await game.tap('PauseButtonOn');
+      await game.waitFor('expect-active _pauseMenu', 5000);
+      await game.tap('PauseMenuContinueGame');
+      await game.waitFor('expect-inactive _pauseMenu', 5000);
+      await game.page.waitForTimeout(1500);  // bouncing in place: frames of play for the figure below
+      t.diagnostic(`main thread per frame while playing: ${(await game.frameMs()).toFixed(2)} ms`);
+      await game.expect('expect-active Jumper');
+      await game.startMotion({ x: -0.4 * 9.81, y: 0.9 * 9.81, z: 0 });
+      await game.waitFor('expect-inactive Jumper', 30000);  // fallen out of the view: the play is over
+      await game.stopMotion();
+      await game.tap('MainMenuButton(true)', 30000);  // the game-over screen's home button
+      await game.waitFor('expect-scene SampleScene', 30000);
+      await game.waitFor('expect-active mainMenu', 10000);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
 describe('storage', () => {
   test('the profile survives a reload of the page', async () => {
     const game = await GamePage.open(session, 'scene=SampleScene');

@@ -114,6 +114,40 @@ export class GamePage {
     }, name);
   }
 
+  // Taps the element NAME with a finger once it can be touched (shown, uncovered, on the screen).
+  async tap(name, timeoutMs = 15000) {
+    let point;
+    await until(async () => {
+      try {
+        point = await this.pointOf(name);
+        return true;
+      } catch (error) {
+        return error.message;
+      }
+    }, `${name} to be touchable`, timeoutMs);
+    await this.page.touchscreen.tap(point.x, point.y);
+  }
+
+  // What a phone's accelerometer would report (DeviceMotionEvent: m/s², the reaction to gravity),
+  // sent every `everyMs` until `stopMotion`; SDL takes no part, the page's own handler does.
+  async startMotion({ x, y, z }, everyMs = 50) {
+    await this.page.evaluate(({ x, y, z, everyMs }) => {
+      clearInterval(window.zvMotionTimer);
+      const send = () => window.dispatchEvent(new DeviceMotionEvent('devicemotion',
+        { accelerationIncludingGravity: { x, y, z }, interval: everyMs }));
+      send();
+      window.zvMotionTimer = setInterval(send, everyMs);
+    }, { x, y, z, everyMs });
+  }
+
+  stopMotion() {
+    return this.page.evaluate(() => clearInterval(window.zvMotionTimer));
+  }
+
+  frameMs() {
+    return this.page.evaluate(() => Module._zv_probe_frame_ms());
+  }
+
   // Resolves once the file NAME of the data folder satisfies `check` (given its text) and every
   // change to the folder is in IndexedDB.
   async savedInStorage(name, check, what) {
