@@ -72,8 +72,11 @@ void RoutineScheduler::Finish(Entry& e) {
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto& e : entries_)
-        if (e->id == id && !e->cancelled) Finish(*e);
+    for (auto& e : entries_) {
+        if (e->id != id || e->cancelled) continue;
+        Finish(*e);  // outside a pass this takes it off the list: stop walking it
+        return;
+    }
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {

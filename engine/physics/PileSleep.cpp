@@ -62,7 +62,8 @@ void PileSleep::AfterStep(b2World& world, float dt) {
         if (!AwakeDynamic(b)) continue;
         indexOf[b] = awake.size();
         awake.push_back(b);
-        restless.push_back(!Resting(*b, dt));
+        // A body that may not sleep keeps its group awake, as in Box2D's own islands.
+        restless.push_back(!b->IsSleepingAllowed() || !Resting(*b, dt));
     }
     std::erase_if(rest_, [](const auto& entry) { return !entry.second.seen; });  // asleep or gone
     if (awake.empty()) return;

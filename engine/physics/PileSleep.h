@@ -13,7 +13,8 @@ namespace zv {
 // than that (in a pile of 800, 799 stay awake for good, 1.9 ms a step). Here a body rests when,
 // over its last kTimeToSleep, it moved less than kRestDistance and turned less than kRestAngle,
 // and it is not moving fast now; a group of touching dynamic bodies that all rest goes to sleep
-// together, as Box2D's own islands do. A body that really moves, or is moved, stays awake.
+// together, as Box2D's own islands do. A body that really moves, or is moved, stays awake, and so
+// does one that may not sleep, with what it touches.
 class PileSleep {
 public:
     static constexpr float kTimeToSleep = 0.5f;    // seconds, one window

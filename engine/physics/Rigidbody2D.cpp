@@ -53,6 +53,7 @@ void Rigidbody2D::CreateBody(PhysicsWorld2D& world) {
     def.angularDamping = settings_.angularDrag;
     def.fixedRotation = settings_.freezeRotation;
     def.enabled = settings_.simulated;
+    def.allowSleep = settings_.sleepingAllowed;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.box2d().CreateBody(&def);
     world_ = &world;
@@ -305,6 +306,11 @@ bool Rigidbody2D::IsAwake() const {
 
 void Rigidbody2D::WakeUp() {
     if (body_ != nullptr && settings_.type != RigidbodyType2D::Static) body_->SetAwake(true);
+}
+
+void Rigidbody2D::SetSleepingAllowed(bool allowed) {
+    settings_.sleepingAllowed = allowed;
+    if (body_ != nullptr) body_->SetSleepingAllowed(allowed);
 }
 
 void Rigidbody2D::Sleep() {

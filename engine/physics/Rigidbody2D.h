@@ -81,6 +81,10 @@ public:
 
     bool IsAwake() const;
     bool IsSleeping() const { return !IsAwake(); }
+    // Whether the body may fall asleep when it comes to rest (true at first). A body that may not
+    // stays awake, so it keeps reporting contacts however still it stands.
+    bool sleepingAllowed() const { return settings_.sleepingAllowed; }
+    void SetSleepingAllowed(bool allowed);
     void WakeUp();
     void Sleep();
 
@@ -103,6 +107,7 @@ private:
         float angularDrag = 0.05f;
         bool freezeRotation = false;
         bool simulated = true;
+        bool sleepingAllowed = true;
         LayerMask excludeLayers;
         // Waiting for the body to be made.
         Vector2 velocity;

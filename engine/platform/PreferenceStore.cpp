@@ -306,6 +306,21 @@ bool PreferenceStore::DeleteAllButKept(SqliteError& error) {
 
 bool PreferenceStore::Commit(const std::vector<Op>& batch, SqliteError& error) {
     if (!EnsureWritable(error) || !ExecSql(db_, "BEGIN", error)) return false;
+    if (WriteBatch(batch, error) && ExecSql(db_, "COMMIT", error)) return true;
+    if (error.code == 0) {
+        error.code = sqlite3_errcode(db_);
+        error.message = sqlite3_errmsg(db_);
+    }
+    SqliteError ignored;
+    ExecSql(db_, "ROLLBACK", ignored);
+    // Opened again at the next attempt: a file that became read-only or was replaced is seen anew.
+    Close();
+    return false;
+}
+
+// The batch's statements, finalised on return: a connection with a statement left open would not
+// close.
+bool PreferenceStore::WriteBatch(const std::vector<Op>& batch, SqliteError& error) {
     SqliteStatement upsert(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
     SqliteStatement remove(db_, "DELETE FROM prefs WHERE key = ?1");
     bool ok = upsert && remove;
@@ -334,16 +349,11 @@ bool PreferenceStore::Commit(const std::vector<Op>& batch, SqliteError& error) {
         }
         ok = sqlite3_step(s) == SQLITE_DONE;
     }
-    if (ok && ExecSql(db_, "COMMIT", error)) return true;
-    if (error.code == 0) {
+    if (!ok && error.code == 0) {  // read while the failed statement still stands
         error.code = sqlite3_errcode(db_);
         error.message = sqlite3_errmsg(db_);
     }
-    SqliteError ignored;
-    ExecSql(db_, "ROLLBACK", ignored);
-    // Opened again at the next attempt: a file that became read-only or was replaced is seen anew.
-    Close();
-    return false;
+    return ok;
 }
 
 void PreferenceStore::WriterLoop() {

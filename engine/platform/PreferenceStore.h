@@ -73,6 +73,7 @@ private:
     void Close();
     bool EnsureWritable(SqliteError& error);
     bool Commit(const std::vector<Op>& batch, SqliteError& error);
+    bool WriteBatch(const std::vector<Op>& batch, SqliteError& error);
     bool DeleteAllButKept(SqliteError& error);
     void WriterLoop();
 

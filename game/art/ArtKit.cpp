@@ -135,8 +135,14 @@ SpritePtr ArtKit::News(int i) {
     return Get(Key("news", i), [i] { return NewsArt::Banner(i); });
 }
 
-SpritePtr ArtKit::MazeWall() {
-    return Get("maze_wall", MazeArt::Wall);
+SpritePtr ArtKit::MazeWall(int joins) {
+    return Get(Key("maze_wall", joins), [joins] { return MazeArt::Wall(joins); });
+}
+SpritePtr ArtKit::MazeDoor() {
+    return Get("maze_door", MazeArt::Door);
+}
+SpritePtr ArtKit::MazeArrow(ArrowSide side) {
+    return Get(Key("maze_arrow", I(side)), [side] { return MazeArt::Arrow(side); });
 }
 SpritePtr ArtKit::MazePellet(bool power) {
     return Get(Key("pellet", power), power ? MazeArt::PowerPellet : MazeArt::Pellet);

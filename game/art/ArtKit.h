@@ -61,7 +61,9 @@ public:
     std::shared_ptr<zv::Sprite> RarityGlow(Rarity rarity);
     std::shared_ptr<zv::Sprite> News(int index);
 
-    std::shared_ptr<zv::Sprite> MazeWall();
+    std::shared_ptr<zv::Sprite> MazeWall(int joins);
+    std::shared_ptr<zv::Sprite> MazeArrow(ArrowSide side);
+    std::shared_ptr<zv::Sprite> MazeDoor();
     std::shared_ptr<zv::Sprite> MazePellet(bool power);
     std::shared_ptr<zv::Sprite> Ghost(GhostColor color, bool facingRight);
     std::shared_ptr<zv::Sprite> FrightenedGhost(bool flashing);

@@ -60,7 +60,14 @@ Sprites Grounds(ArtKit& k) {
 }
 
 Sprites MiniGames(ArtKit& k) {
-    Sprites s{k.MazeWall(), k.MazePellet(false), k.MazePellet(true)};
+    using J = WallJoins;
+    Sprites s{k.MazeWall(0),
+              k.MazeWall(J::kLeft | J::kRight),
+              k.MazeWall(J::kDown | J::kRight),
+              k.MazeWall(J::kUp | J::kDown | J::kLeft | J::kRight | J::kUpLeft),
+              k.MazePellet(false),
+              k.MazePellet(true),
+              k.MazeArrow(ArrowSide::Up)};
     for (int g = 0; g < 4; ++g)
         for (bool right : {false, true}) s.push_back(k.Ghost(static_cast<GhostColor>(g), right));
     for (const auto& x : {k.FrightenedGhost(false), k.FrightenedGhost(true), k.GhostEyes(true)})

@@ -6,6 +6,7 @@
 #include "game/art/Palette.h"
 
 #include <string>
+#include <vector>
 
 namespace game::art {
 
@@ -33,33 +34,90 @@ void Eyes(PixelCanvas& canvas, bool right, Color pupil) {
 
 Color BodyOf(GhostColor c) {
     switch (c) {
-        case GhostColor::Red:
-            return Palette::Red;
-        case GhostColor::Pink:
-            return Palette::Pink;
-        case GhostColor::Cyan:
-            return Color::Hex(0x45D8FF);
-        case GhostColor::Orange:
-            return Palette::Orange;
+        case GhostColor::Green:
+            return Palette::Green;
+        case GhostColor::Blue:
+            return Palette::Sky;
+        case GhostColor::Yellow:
+            return Palette::Yellow;
+        case GhostColor::Purple:
+            return Palette::Purple;
     }
-    return Palette::Red;
+    return Palette::Green;
 }
 
 const char* NameOf(GhostColor c) {
-    static const char* const kNames[] = {"red", "pink", "cyan", "orange"};
+    static const char* const kNames[] = {"green", "blue", "yellow", "purple"};
     return kNames[static_cast<int>(c)];
+}
+
+constexpr Color kWallLine = Color::Hex(0x5EA8FF);
+constexpr Color kWallBody = Color::Hex(0x1E2A66);
+
+// The tile's wall: a rounded block inset from its open sides, with arms reaching past the tile's
+// edge towards joined neighbours (so the seams vanish) and the inner corners filled only where the
+// diagonal tile is wall too.
+Shape WallShape(int joins) {
+    constexpr float n = MazeArt::kWallTile;
+    constexpr float inset = 9.0f;
+    constexpr float reach = 20.0f;  // how far an arm runs past the tile's edge
+    const bool up = joins & WallJoins::kUp, down = joins & WallJoins::kDown;
+    const bool left = joins & WallJoins::kLeft, right = joins & WallJoins::kRight;
+    Shape shape = Shape::RoundedRect(inset, inset, n - 2 * inset, n - 2 * inset, 14);
+    const float lo = inset, hi = n - inset;
+    if (up) shape = shape.Union(Shape::Rect(lo, -reach, hi - lo, n / 2 + reach));
+    if (down) shape = shape.Union(Shape::Rect(lo, n / 2, hi - lo, n / 2 + reach));
+    if (left) shape = shape.Union(Shape::Rect(-reach, lo, n / 2 + reach, hi - lo));
+    if (right) shape = shape.Union(Shape::Rect(n / 2, lo, n / 2 + reach, hi - lo));
+    const struct {
+        bool joined;
+        int diagonal;
+        float x, y;  // the corner's square
+    } corners[] = {{up && left, WallJoins::kUpLeft, -reach, -reach},
+                   {up && right, WallJoins::kUpRight, n / 2, -reach},
+                   {down && left, WallJoins::kDownLeft, -reach, n / 2},
+                   {down && right, WallJoins::kDownRight, n / 2, n / 2}};
+    for (const auto& c : corners)
+        if (c.joined && (joins & c.diagonal))
+            shape = shape.Union(Shape::Rect(c.x, c.y, n / 2 + reach, n / 2 + reach));
+    return shape;
+}
+
+Shape ArrowShape(ArrowSide side, float size) {
+    const float c = size / 2;
+    const float s = size * 0.2f;
+    // Pointing up, then turned.
+    std::vector<zv::Vector2> points{{0, -1.2f},     {1.1f, 0.1f},   {0.42f, 0.1f}, {0.42f, 1.0f},
+                                    {-0.42f, 1.0f}, {-0.42f, 0.1f}, {-1.1f, 0.1f}};
+    for (zv::Vector2& p : points) {
+        zv::Vector2 q = p;
+        if (side == ArrowSide::Down) q = {p.x, -p.y};
+        if (side == ArrowSide::Left) q = {p.y, p.x};
+        if (side == ArrowSide::Right) q = {-p.y, p.x};
+        p = {c + q.x * s, c + q.y * s};
+    }
+    return Shape::Polygon(points).Inflated(3);
 }
 
 }  // namespace
 
-std::shared_ptr<zv::Sprite> MazeArt::Wall() {
-    PixelCanvas canvas(48, 48);
-    const Shape block = Shape::RoundedRect(4, 4, 40, 40, 11);
-    canvas.Fill(block.Inflated(3), Color::Hex(0x5EA8FF, 0.35f), {.feather = 5});
-    canvas.Fill(block, Palette::Navy);
-    canvas.Fill(block.Border(4), Color::Hex(0x5EA8FF));
-    canvas.Fill(block.Inflated(-5).Border(1.5f), Color::Hex(0x9CCBFF, 0.6f));
-    return MakeSprite(canvas, "maze_wall", {16, 16, 16, 16});
+std::shared_ptr<zv::Sprite> MazeArt::Wall(int joins) {
+    PixelCanvas canvas(kWallTile, kWallTile);
+    const Shape block = WallShape(joins);
+    canvas.Fill(block.Inflated(3), kWallLine.WithAlpha(0.3f), {.feather = 6});
+    canvas.Fill(block, kWallBody);
+    canvas.Fill(block.Border(5), kWallLine);
+    canvas.Fill(block.Inflated(-7).Border(1.5f), Color::Hex(0x9CCBFF, 0.45f));
+    return MakeSprite(canvas, "maze_wall_" + std::to_string(joins));
+}
+
+std::shared_ptr<zv::Sprite> MazeArt::Door() {
+    PixelCanvas canvas(kWallTile, kWallTile);
+    const Shape bar = Shape::RoundedRect(0, kWallTile / 2 - 6, kWallTile, 12, 6);
+    canvas.Fill(bar.Inflated(3), Palette::Pink.WithAlpha(0.35f), {.feather = 5});
+    canvas.Fill(bar, Palette::Pink);
+    canvas.Fill(Shape::RoundedRect(4, kWallTile / 2 - 3, kWallTile - 8, 3, 1.5f), Color(1, 1, 1, 0.5f));
+    return MakeSprite(canvas, "maze_door");
 }
 
 std::shared_ptr<zv::Sprite> MazeArt::Pellet() {
@@ -94,6 +152,18 @@ std::shared_ptr<zv::Sprite> MazeArt::FrightenedGhost(bool flashing) {
                     {{28, 60}, {34, 55}, {40, 60}, {46, 55}, {52, 60}, {58, 55}, {64, 60}, {68, 57}}, 3.5f),
                 face);
     return MakeSprite(canvas, flashing ? "ghost_frightened_flash" : "ghost_frightened");
+}
+
+std::shared_ptr<zv::Sprite> MazeArt::Arrow(ArrowSide side) {
+    constexpr float kSize = 160;
+    PixelCanvas canvas(160, 160);
+    const Shape face = Shape::Circle({kSize / 2, kSize / 2}, 70);
+    Cartoon::Bold(canvas, face, Palette::InkSoft, {.outline = 5, .shadowDrop = 5, .shadowBlur = 8});
+    const Shape arrow = ArrowShape(side, kSize);
+    canvas.Fill(arrow.Inflated(5), Palette::Ink);
+    canvas.Fill(arrow, Palette::White);
+    static const char* const kNames[] = {"up", "down", "left", "right"};
+    return MakeSprite(canvas, std::string("maze_arrow_") + kNames[static_cast<int>(side)]);
 }
 
 std::shared_ptr<zv::Sprite> MazeArt::GhostEyes(bool facingRight) {

@@ -2,6 +2,7 @@
 
 #include "game/art/FanfareRecipes.h"
 #include "game/art/JumpSoundRecipes.h"
+#include "game/art/MazeSoundRecipes.h"
 #include "game/art/MusicRecipes.h"
 #include "game/art/SoundRecipes.h"
 
@@ -39,6 +40,16 @@ std::shared_ptr<zv::AudioClip> MakeSound(int sound) {
             return FanfareRecipes::StartupJingle();
         case Sound::MenuTune:
             return MusicRecipes::MenuTune();
+        case Sound::MazePellet:
+            return MazeSoundRecipes::Pellet();
+        case Sound::MazePowerPellet:
+            return MazeSoundRecipes::PowerPellet();
+        case Sound::MazeGhostEaten:
+            return MazeSoundRecipes::GhostEaten();
+        case Sound::MazeCaught:
+            return MazeSoundRecipes::Caught();
+        case Sound::MazeBoardRefilled:
+            return MazeSoundRecipes::BoardRefilled();
         case Sound::Spring:
             return JumpSoundRecipes::Spring();
         case Sound::Crack:

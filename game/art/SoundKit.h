@@ -25,6 +25,11 @@ enum class Sound {
     Stomp,
     StartupJingle,
     MenuTune,
+    MazePellet,
+    MazePowerPellet,
+    MazeGhostEaten,
+    MazeCaught,
+    MazeBoardRefilled,
 };
 
 // Every sound of the game, made on first use and kept. A clip knows its length at once and is

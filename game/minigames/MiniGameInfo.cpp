@@ -16,7 +16,7 @@ using Assets::Scripts::Games::MiniGameType;
 constexpr BadgePicture kJumpBadge[] = {{[](ArtKit& a) { return a.JumpEnemy(); }, {0, 0}, 150}};
 constexpr BadgePicture kRunBadge[] = {{[](ArtKit& a) { return a.Car(0); }, {0, 0}, 160}};
 constexpr BadgePicture kMazeBadge[] = {
-    {[](ArtKit& a) { return a.Ghost(art::GhostColor::Red, true); }, {0, 0}, 130}};
+    {[](ArtKit& a) { return a.Ghost(art::GhostColor::Purple, true); }, {0, 0}, 130}};
 constexpr BadgePicture kBirdBadge[] = {{[](ArtKit& a) { return a.Bird(true); }, {0, 0}, 150}};
 constexpr BadgePicture kPongBadge[] = {{[](ArtKit& a) { return a.Paddle(true); }, {-34, 0}, 130},
                                        {[](ArtKit& a) { return a.PongBall(); }, {36, 10}, 44}};

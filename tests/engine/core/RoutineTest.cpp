@@ -103,6 +103,19 @@ TEST(Routine, StoppingFromInsideTheRoutineIsSafe) {
     EXPECT_EQ(engine.Routines().RunningCount(), 0u);
 }
 
+// From a button, a contact or a test, between the routines' passes.
+TEST(Routine, StoppingOneFromOutsideLeavesTheOthersRunning) {
+    Engine engine;
+    auto* host = GameObject::Create("h")->AddComponent<Host>();
+    int fired = 0;
+    const RoutineId first = host->Invoke([&fired] { fired += 1; }, 0.1f);
+    host->Invoke([&fired] { fired += 10; }, 0.1f);
+    host->Invoke([&fired] { fired += 100; }, 0.1f);
+    host->StopRoutine(first);
+    engine.RunSeconds(0.2);
+    EXPECT_EQ(fired, 110);
+}
+
 TEST(Routine, ExceptionEndsTheRoutineWithALogLine) {
     Engine engine;
     LogCapture log;

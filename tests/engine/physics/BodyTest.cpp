@@ -27,6 +27,23 @@ TEST_F(BodyTest, FallingBodyLandsOnStaticBoxWithOneCollisionEnter) {
     EXPECT_FALSE(ball->GetComponent<Rigidbody2D>()->IsAwake());
 }
 
+// A body that may not sleep stays awake at rest, also through a type change, and may fall
+// asleep again once allowed.
+TEST_F(BodyTest, SleepingCanBeTurnedOff) {
+    Box("ground", {0, 0}, {10, 1});
+    auto* ball = Body("ball", {0, 2}, {1, 1}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
+    ball->SetSleepingAllowed(false);
+    Steps(150);
+    EXPECT_TRUE(ball->IsAwake());
+    ball->SetBodyType(RigidbodyType2D::Kinematic);
+    ball->SetBodyType(RigidbodyType2D::Dynamic);
+    Steps(150);
+    EXPECT_TRUE(ball->IsAwake());
+    ball->SetSleepingAllowed(true);
+    Steps(150);
+    EXPECT_FALSE(ball->IsAwake());
+}
+
 TEST_F(BodyTest, TimeScaleZeroFreezesEveryBody) {
     auto* falling = Body("falling", {0, 5}, {1, 1}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
     auto* sliding = Body("sliding", {5, 0}, {1, 1}, RigidbodyType2D::Kinematic)->GetComponent<Rigidbody2D>();

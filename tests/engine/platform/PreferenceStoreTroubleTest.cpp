@@ -194,6 +194,28 @@ TEST(PreferenceStoreTrouble, AHealthyFileIsKeptReadAndWrittenOnceItCanBe) {
     }
 }
 
+// A lock taken while the store is open fails a write halfway through its transaction: the store
+// lets its connection go whole (nothing of it left open) and writes once the lock is gone.
+TEST(PreferenceStoreTrouble, AWriteThatFailsHalfwayClosesItsConnectionAndIsDoneLater) {
+    test::TempDir dir;
+    const auto file = dir / "p.sqlite3";
+    StoreValues(file);
+    PreferenceStore store(file);
+    store.SetInt("Music", 0);
+    ASSERT_TRUE(store.Flush());
+    // Another writer (the store's open connection keeps any exclusive lock away).
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("Claimed", 1);
+    EXPECT_FALSE(store.Flush());
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    EXPECT_TRUE(store.Flush());
+    PreferenceStore again(file);
+    EXPECT_EQ(again.GetInt("Claimed"), 1);
+}
+
 // When nothing could be read, the game ran on defaults: what it wrote must not replace the values
 // it never saw, only add what the file did not have.
 TEST(PreferenceStoreTrouble, KeysOfAFileThatCouldNotBeReadStayAsTheyAre) {

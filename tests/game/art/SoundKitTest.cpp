@@ -37,6 +37,8 @@ TEST_F(SoundKitTest, EveryClipIsLevelledWithoutClippingAndStartsAndEndsInSilence
     std::vector<std::shared_ptr<zv::AudioClip>> clips;
     for (int s = 0; s <= static_cast<int>(Sound::StartupJingle); ++s)
         clips.push_back(kit().Clip(static_cast<Sound>(s)));
+    for (int s = static_cast<int>(Sound::MazePellet); s <= static_cast<int>(Sound::MazeBoardRefilled); ++s)
+        clips.push_back(kit().Clip(static_cast<Sound>(s)));
     for (int r = 1; r <= 4; ++r) clips.push_back(kit().Fanfare(static_cast<Rarity>(r)));
     for (const auto& c : clips) {
         names.insert(c->name());

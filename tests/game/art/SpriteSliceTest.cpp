@@ -1,5 +1,4 @@
 #include "game/art/BirdArt.h"
-#include "game/art/MazeArt.h"
 #include "game/art/PongArt.h"
 #include "game/art/UiArt.h"
 
@@ -57,8 +56,8 @@ TEST(SpriteSlices, StretchedBandsHoldNoDetail) {
     ExpectSliceable(UiArt::SliderTrack(), kSideways);
     for (PanelStyle p : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue})
         ExpectSliceable(UiArt::Panel(p));
-    for (const auto& s : {UiArt::WhiteBox(), UiArt::InputField(), UiArt::SelectionFrame(), MazeArt::Wall(),
-                          BirdArt::PipeBody(), PongArt::Paddle(true)})
+    for (const auto& s : {UiArt::WhiteBox(), UiArt::InputField(), UiArt::SelectionFrame(), BirdArt::PipeBody(),
+                          PongArt::Paddle(true)})
         ExpectSliceable(s);
 }
 

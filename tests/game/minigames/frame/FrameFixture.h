@@ -22,6 +22,7 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Fingers.h"
+#include "tests/support/SceneQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,9 @@ using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
 using game::minigames::MenuIndexOf;
 using game::minigames::MiniGameOf;
+using game::test::Sent;
+using game::test::Shown;
+using game::test::TextOf;
 using Src::Advertising::AdsCallback;
 using Src::Advertising::AdsType;
 
@@ -110,19 +114,6 @@ protected:
 
     ::testing::AssertionResult Tap(const std::string& path) { return zv::test::Tap(engine, path); }
     void Key(zv::KeyCode key) { zv::test::Key(engine, key); }
-    static bool Shown(const std::string& name) {
-        const zv::GameObject* o = zv::ObjectFinder::Find(name, true);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    static std::string TextOf(const std::string& name) {
-        const zv::GameObject* o = zv::ObjectFinder::Find(name, false);
-        const zv::Text* t = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
-        return t != nullptr ? t->text() : "<none>";
-    }
-    static long Sent(const std::string& name) {
-        const auto& sent = AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin(), sent.end(), name);
-    }
     static std::string ActiveScene() { return zv::SceneManager::GetActiveScene().name(); }
     // The profile file as it is on disk once every write has finished.
     std::string ProfileFile() {
