@@ -59,6 +59,22 @@ describe('the page draws the frames the desktop draws', () => {
   }
 });
 
+describe('a new player', () => {
+  // The whole boot chain in the page: the start-up screens, the loading scene and the menu, with
+  // the profile made and loaded before the menu asks for it.
+  test('goes through the start-up screens to the main menu with the profile loaded', async () => {
+    const game = await GamePage.open(session);
+    try {
+      await game.waitFor('expect-scene SampleScene', 60000);
+      await game.waitFor('expect-profile IsLoaded true', 30000);
+      await game.waitFor('expect-active mainMenu', 30000);
+      assert.ok(!game.log.some((l) => l.includes('The profile has not loaded')), game.log.join('\n'));
+    } finally {
+      await game.close();
+    }
+  });
+});
+
 describe('input', () => {
   test('a click opens the shop; Esc and the back button close it', async () => {
     const game = await GamePage.open(session, 'scene=SampleScene');
