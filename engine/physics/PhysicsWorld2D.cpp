@@ -65,6 +65,15 @@ void PhysicsWorld2D::SetGravity(Vector2 gravity) {
     for (Rigidbody2D* rb : bodies_) rb->WakeUp();
 }
 
+b2Body& PhysicsWorld2D::GroundBody() {
+    if (ground_ == nullptr) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        ground_ = world_->CreateBody(&def);
+    }
+    return *ground_;
+}
+
 // ---- bodies ----
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {

@@ -57,6 +57,8 @@ public:
     void FindStrays(std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders);
 
     b2World& box2d() const { return *world_; }
+    // A static body without shapes at the origin, what joints hold bodies to; made on first use.
+    b2Body& GroundBody();
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     const ContactTracker& contacts() const { return tracker_; }
 
@@ -79,6 +81,7 @@ private:
     ContactTracker tracker_;
     std::unique_ptr<Box2DHooks> hooks_;
     std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<ObservedContact> touching_;  // kept between steps to reuse its memory

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/SliderJoint2D.h"
 
 #include <cmath>
 
@@ -53,6 +54,7 @@ void Rigidbody2D::CreateBody(PhysicsWorld2D& world) {
     def.angularDamping = settings_.angularDrag;
     def.fixedRotation = settings_.freezeRotation;
     def.enabled = settings_.simulated;
+    def.bullet = settings_.collisionDetection == CollisionDetectionMode2D::Continuous;
     def.allowSleep = settings_.sleepingAllowed;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.box2d().CreateBody(&def);
@@ -62,11 +64,20 @@ void Rigidbody2D::CreateBody(PhysicsWorld2D& world) {
     synced_ = pose;
     stamp_ = ChainStamp(*transform());
     UpdateMass();
+    ForEachJoint([this](SliderJoint2D& joint) { joint.BodyCreated(*this); });
+}
+
+template <typename Fn>
+void Rigidbody2D::ForEachJoint(Fn&& fn) {
+    // Joints being destroyed too: Box2D takes theirs with the body, so they must hear of it.
+    for (const auto& component : gameObject()->Components())
+        if (auto* joint = dynamic_cast<SliderJoint2D*>(component.get())) fn(*joint);
 }
 
 void Rigidbody2D::DestroyBody() {
     if (body_ == nullptr) return;
     for (Collider2D* c : colliders_) c->fixture_ = nullptr;  // they go with the body
+    ForEachJoint([](SliderJoint2D& joint) { joint.BodyDestroyed(); });
     body_->GetWorld()->DestroyBody(body_);
     body_ = nullptr;
 }
@@ -229,6 +240,11 @@ bool Rigidbody2D::ValidDrag(float drag, const char* operation) const {
     if (drag >= 0.0f && std::isfinite(drag)) return true;
     Log::Error("[Rigidbody2D::{}] Drag must not be negative, got {} on '{}'", operation, drag, name());
     return false;
+}
+
+void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+    settings_.collisionDetection = mode;
+    if (body_ != nullptr) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {

@@ -17,6 +17,9 @@ class PhysicsWorld2D;
 
 enum class RigidbodyType2D : int { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D : int { Force = 0, Impulse = 1 };
+// Continuous: a fast body is swept through the step against moving bodies too, so it cannot pass
+// through a thin one (against static colliders every body is swept).
+enum class CollisionDetectionMode2D : int { Discrete = 0, Continuous = 1 };
 
 // A 2D physics body. It moves its object and carries the colliders on that object and on its
 // children. Units: world units, seconds, degrees; mass in kilograms. The body follows changes that
@@ -56,6 +59,9 @@ public:
     void SetDrag(float drag);
     float angularDrag() const { return settings_.angularDrag; }
     void SetAngularDrag(float drag);
+
+    CollisionDetectionMode2D collisionDetectionMode() const { return settings_.collisionDetection; }
+    void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
 
     // A body that is not simulated keeps its settings but neither moves nor touches anything.
     bool simulated() const { return settings_.simulated; }
@@ -98,6 +104,7 @@ private:
     friend class Physics2D;
     friend class PhysicsWorld2D;
     friend class Collider2D;
+    friend class SliderJoint2D;
 
     struct Settings {
         RigidbodyType2D type = RigidbodyType2D::Dynamic;
@@ -107,6 +114,7 @@ private:
         float angularDrag = 0.05f;
         bool freezeRotation = false;
         bool simulated = true;
+        CollisionDetectionMode2D collisionDetection = CollisionDetectionMode2D::Discrete;
         bool sleepingAllowed = true;
         LayerMask excludeLayers;
         // Waiting for the body to be made.
@@ -141,6 +149,8 @@ private:
     void SyncToTransform();
     Pose2D BodyPose() const;
     bool ValidDrag(float drag, const char* operation) const;
+    template <typename Fn>
+    void ForEachJoint(Fn&& fn);
 
     Settings settings_;
     PendingMove move_;

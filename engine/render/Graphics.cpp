@@ -247,6 +247,25 @@ void Graphics::DrawSpritePart(const Sprite& sprite, Rect uv, const Placement& wh
     Blit(textures_.Get(sprite.texture), &src, where.rect, where, tint, flip);
 }
 
+void Graphics::DrawTiled(const Sprite& sprite, const Placement& where, Color tint, Vector2 tile,
+                         Vector2 offset) {
+    // Copies under a pixel would cost thousands of draws for nothing visible.
+    if (tile.x < 1.0f || tile.y < 1.0f) return;
+    const Rect& r = where.rect;
+    const float startX = r.x - (offset.x - std::floor(offset.x)) * tile.x;
+    const float startY = r.y - (offset.y - std::floor(offset.y)) * tile.y;
+    for (float x = startX; x < r.xMax(); x += tile.x) {
+        for (float y = startY; y < r.yMax(); y += tile.y) {
+            const Rect copy{x, y, tile.x, tile.y};
+            const Rect piece = Rect::Intersect(copy, r);
+            if (piece.width <= 0.0f || piece.height <= 0.0f) continue;
+            const Rect uv{(piece.x - x) / tile.x, (piece.y - y) / tile.y, piece.width / tile.x,
+                          piece.height / tile.y};
+            DrawSpritePart(sprite, uv, where.With(piece), tint);
+        }
+    }
+}
+
 void Graphics::DrawSliced(const Sprite& sprite, const Placement& where, Color tint, float borderScale,
                           bool fillCenter) {
     // Borders in sprite pixels: left, bottom, right, top.

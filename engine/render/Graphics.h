@@ -47,6 +47,9 @@ public:
     // pixels each), the middle stretches.
     void DrawSliced(const Sprite& sprite, const Placement& where, Color tint, float borderScale,
                     bool fillCenter = true);
+    // Copies of the sprite, each `tile` reference pixels, filling the placement from its bottom-left
+    // corner, the pattern shifted by `offset` copies (its fraction counts; x to the left, y down).
+    void DrawTiled(const Sprite& sprite, const Placement& where, Color tint, Vector2 tile, Vector2 offset);
     // Lines laid out for an unscaled rectangle, drawn into `where` (that rectangle times `scale`).
     void DrawText(const TextLayoutResult& layout, const Placement& where, Vector2 scale, Color color);
     void DrawPolyline(const std::vector<Vector2>& points, bool closed, Color color);

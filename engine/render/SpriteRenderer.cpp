@@ -14,11 +14,13 @@ namespace zv {
 Vector2 SpriteRenderer::WorldSize() const {
     if (!sprite_) return {};
     const Vector3 s = transform()->lossyScale();
-    const Vector2 base = drawMode_ == SpriteDrawMode::Sliced
-                             ? size_
-                             : Vector2{static_cast<float>(sprite_->width) / sprite_->pixelsPerUnit,
-                                       static_cast<float>(sprite_->height) / sprite_->pixelsPerUnit};
+    const Vector2 base = drawMode_ == SpriteDrawMode::Simple ? NaturalSize() : size_;
     return {base.x * std::fabs(s.x), base.y * std::fabs(s.y)};
+}
+
+Vector2 SpriteRenderer::NaturalSize() const {
+    return {static_cast<float>(sprite_->width) / sprite_->pixelsPerUnit,
+            static_cast<float>(sprite_->height) / sprite_->pixelsPerUnit};
 }
 
 Rect SpriteRenderer::bounds() const {
@@ -54,6 +56,12 @@ void SpriteRenderer::DrawWorld(Graphics& graphics, const Camera& camera) {
     if (drawMode_ == SpriteDrawMode::Sliced) {
         const float borderScale = k / sprite_->pixelsPerUnit * std::fmin(std::fabs(s.x), std::fabs(s.y));
         graphics.DrawSliced(*sprite_, where, color_, borderScale);
+        return;
+    }
+    if (drawMode_ == SpriteDrawMode::Tiled) {
+        const Vector2 tile = NaturalSize();
+        graphics.DrawTiled(*sprite_, where, color_,
+                           {tile.x * std::fabs(s.x) * k, tile.y * std::fabs(s.y) * k}, tileOffset_);
         return;
     }
     graphics.DrawSprite(*sprite_, where, color_, {flipX_ != (s.x < 0.0f), flipY_ != (s.y < 0.0f)});

@@ -10,10 +10,12 @@
 
 namespace zv {
 
-enum class SpriteDrawMode { Simple, Sliced };
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
 // Draws a sprite in the world at its object's position (the sprite's pivot there), rotated and
-// scaled with it: sprite pixels / pixelsPerUnit world units, or `size` units when sliced.
+// scaled with it: sprite pixels / pixelsPerUnit world units, or `size` units when sliced or tiled.
+// Tiled, copies of the sprite at their own size fill `size`, shifted by `tileOffset` (in copies,
+// as a texture offset: raising x slides the pattern to the left), which is how a surface scrolls.
 class SpriteRenderer : public Component, public IWorldDrawable {
 public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
@@ -28,9 +30,11 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     SpriteDrawMode drawMode() const { return drawMode_; }
     void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
-    // Size in world units of a sliced sprite (before the object's scale).
+    // Size in world units of a sliced or tiled sprite (before the object's scale).
     Vector2 size() const { return size_; }
     void SetSize(Vector2 size) { size_ = size; }
+    Vector2 tileOffset() const { return tileOffset_; }
+    void SetTileOffset(Vector2 offset) { tileOffset_ = offset; }
 
     // The drawn rectangle in world units, without rotation.
     Rect bounds() const;
@@ -45,6 +49,8 @@ public:
 
 private:
     Vector2 WorldSize() const;
+    // One copy of the sprite in world units, before the object's scale.
+    Vector2 NaturalSize() const;
 
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::White();
@@ -53,6 +59,7 @@ private:
     int sortingOrder_ = 0;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_{1.0f, 1.0f};
+    Vector2 tileOffset_;
 };
 
 }  // namespace zv

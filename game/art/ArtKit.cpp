@@ -181,6 +181,9 @@ SpritePtr ArtKit::Car(int c) {
 SpritePtr ArtKit::Road() {
     return Get("road", RunnerArt::Road);
 }
+SpritePtr ArtKit::RunnerEarth() {
+    return Get("runner_earth", RunnerArt::Earth);
+}
 SpritePtr ArtKit::Bird(bool up) {
     return Get(Key("bird", up), [up] { return BirdArt::Bird(up); });
 }
@@ -192,6 +195,15 @@ SpritePtr ArtKit::PipeCap() {
 }
 SpritePtr ArtKit::BirdGround() {
     return Get("bird_ground", BirdArt::Ground);
+}
+SpritePtr ArtKit::BirdWing(bool up) {
+    return Get(Key("bird_wing", up), [up] { return BirdArt::Wing(up); });
+}
+SpritePtr ArtKit::BirdClouds() {
+    return Get("bird_clouds", BirdArt::Clouds);
+}
+SpritePtr ArtKit::BirdHills() {
+    return Get("bird_hills", BirdArt::Hills);
 }
 SpritePtr ArtKit::Paddle(bool player) {
     return Get(Key("paddle", player), [player] { return PongArt::Paddle(player); });

@@ -77,10 +77,14 @@ public:
     std::shared_ptr<zv::Sprite> BrokenPlatformHalf(bool right);
     std::shared_ptr<zv::Sprite> Car(int color);
     std::shared_ptr<zv::Sprite> Road();
+    std::shared_ptr<zv::Sprite> RunnerEarth();
     std::shared_ptr<zv::Sprite> Bird(bool wingUp);
     std::shared_ptr<zv::Sprite> PipeBody();
     std::shared_ptr<zv::Sprite> PipeCap();
     std::shared_ptr<zv::Sprite> BirdGround();
+    std::shared_ptr<zv::Sprite> BirdWing(bool up);
+    std::shared_ptr<zv::Sprite> BirdClouds();
+    std::shared_ptr<zv::Sprite> BirdHills();
     std::shared_ptr<zv::Sprite> Paddle(bool player);
     std::shared_ptr<zv::Sprite> PongBall();
     std::shared_ptr<zv::Sprite> PongCentreLine();

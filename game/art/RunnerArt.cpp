@@ -62,4 +62,27 @@ std::shared_ptr<zv::Sprite> RunnerArt::Road() {
     return MakeSprite(canvas, "road");
 }
 
+std::shared_ptr<zv::Sprite> RunnerArt::Earth() {
+    PixelCanvas canvas(256, 192);
+    canvas.Fill(Shape::Rect(0, 0, 256, 192),
+                zv::Paint::Linear({0, 0}, {0, 192}, Color::Hex(0x8A5A3C), Color::Hex(0x5E3B2A)));
+    canvas.Fill(Shape::Rect(0, 0, 256, 10), Color::Hex(0x41415A));
+    canvas.Fill(Shape::Rect(0, 10, 256, 5), Palette::Ink.WithAlpha(0.35f));
+    // Stones well inside the tile, so copies join without a seam.
+    const struct {
+        Vector2 centre;
+        Vector2 radii;
+    } stones[] = {{{34, 60}, {14, 9}},    {{98, 120}, {18, 11}}, {{160, 52}, {10, 7}},
+                  {{214, 140}, {16, 10}}, {{60, 168}, {11, 7}},  {{180, 96}, {8, 6}}};
+    for (const auto& stone : stones) {
+        const Shape pebble = Shape::Ellipse(stone.centre, stone.radii);
+        canvas.Fill(pebble.Inflated(3), Color::Hex(0x4A2E20));
+        canvas.Fill(pebble, Color::Hex(0xA77C5C));
+        canvas.Fill(Shape::Ellipse(stone.centre - Vector2{stone.radii.x * 0.3f, stone.radii.y * 0.35f},
+                                   stone.radii * 0.35f),
+                    Color(1, 1, 1, 0.3f));
+    }
+    return MakeSprite(canvas, "runner_earth");
+}
+
 }  // namespace game::art

@@ -36,6 +36,12 @@ std::shared_ptr<zv::AudioClip> MakeSound(int sound) {
             return SoundRecipes::Jump();
         case Sound::Hit:
             return SoundRecipes::Hit();
+        case Sound::Flap:
+            return SoundRecipes::Flap();
+        case Sound::Point:
+            return SoundRecipes::Point();
+        case Sound::Bounce:
+            return SoundRecipes::Bounce();
         case Sound::StartupJingle:
             return FanfareRecipes::StartupJingle();
         case Sound::MenuTune:

@@ -262,4 +262,56 @@ std::shared_ptr<zv::AudioClip> SoundRecipes::Hit() {
     return s.Render("hit", {.peak = 0.85f});
 }
 
+std::shared_ptr<zv::AudioClip> SoundRecipes::Flap() {
+    // A quick whoosh of air swept upwards, with a soft low push under it.
+    Synth s;
+    s.Add({.wave = Waveform::Noise,
+           .length = 0.06,
+           .frequency = 44100,
+           .volume = 0.7f,
+           .envelope = {.attack = 0.01, .decay = 0.04, .sustain = 0.5f, .release = 0.07},
+           .filter = FilterType::BandPass,
+           .cutoff = 700,
+           .cutoffEnd = 2600,
+           .resonance = 1.4f,
+           .seed = 11});
+    s.Add({.wave = Waveform::Sine,
+           .length = 0.03,
+           .frequency = 160,
+           .frequencyEnd = 240,
+           .volume = 0.35f,
+           .envelope = Ping(0.06)});
+    return s.Render("flap", {.peak = 0.5f});
+}
+
+std::shared_ptr<zv::AudioClip> SoundRecipes::Point() {
+    // A bright two-step blip, C6 then G6.
+    Synth s;
+    const Tone blip{.wave = Waveform::Triangle, .volume = 0.6f, .envelope = Ping(0.08)};
+    s.Add(blip.At(0.0, 0.04, Hz(84)));
+    s.Add(blip.At(0.05, 0.06, Hz(91)));
+    return s.Render("point", {.peak = 0.55f});
+}
+
+std::shared_ptr<zv::AudioClip> SoundRecipes::Bounce() {
+    // A round "pock", falling a little as it rings.
+    Synth s;
+    s.Add({.wave = Waveform::Sine,
+           .length = 0.015,
+           .frequency = 620,
+           .frequencyEnd = 470,
+           .slideTime = 0.05,
+           .volume = 0.9f,
+           .envelope = Ping(0.07)});
+    s.Add({.wave = Waveform::Square,
+           .length = 0.01,
+           .frequency = 1240,
+           .volume = 0.12f,
+           .duty = 0.3f,
+           .envelope = Ping(0.03),
+           .filter = FilterType::LowPass,
+           .cutoff = 3000});
+    return s.Render("bounce", {.peak = 0.55f});
+}
+
 }  // namespace game::art

@@ -21,6 +21,10 @@ struct SoundRecipes {
     static std::shared_ptr<zv::AudioClip> GameOver();
     static std::shared_ptr<zv::AudioClip> Jump();
     static std::shared_ptr<zv::AudioClip> Hit();
+    // The arcade games: a wing beat, a point scored, a ball off a paddle or a wall.
+    static std::shared_ptr<zv::AudioClip> Flap();
+    static std::shared_ptr<zv::AudioClip> Point();
+    static std::shared_ptr<zv::AudioClip> Bounce();
 };
 
 }  // namespace game::art

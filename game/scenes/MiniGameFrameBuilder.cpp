@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "game/art/Palette.h"
 #include "game/art/SoundKit.h"
+#include "game/cases/BrawlerCatalogue.h"
+#include "game/cases/BrawlersSpritesInfo.h"
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/scenes/MiniGameFrameParts.h"
@@ -38,6 +40,16 @@ DeathMenuController* MakeDeathMenu(MiniGameType type) {
     return menu;
 }
 
+// The brawlers' whole figures, for a game's player to wear the current one.
+Assets::Scripts::BrawlersSpritesInfo* MakeBrawlers() {
+    using Assets::Scripts::BrawlerPictures;
+    auto* brawlers =
+        zv::GameObject::Create("_brawlers")->AddComponent<Assets::Scripts::BrawlersSpritesInfo>();
+    brawlers->_brawlersSpritesCollection = BrawlerPictures(
+        Assets::Scripts::BrawlerCatalogue::Get(), art::ArtKit::Shared(), BrawlerPictures::Look::Figure);
+    return brawlers;
+}
+
 }  // namespace
 
 MiniGameScene BuildMiniGameFrame(MiniGameType type) {
@@ -55,9 +67,13 @@ MiniGameScene BuildMiniGameFrame(MiniGameType type) {
     frame::BuildPauseButton(c, canvas, *menu);
     zv::Button* start = frame::BuildInfoPanel(c, canvas, *menu, type);
     frame::BuildPauseMenu(c, canvas, *menu);
-    std::vector<zv::Button*> continueButtons = frame::BuildDeathMenu(c, canvas, *menu, type);
+    auto* effects = menu->gameObject()->AddComponent<zv::AudioSource>();
+    effects->SetPlayOnAwake(false);
+    MiniGameScene scene{type,  c, menu, MakeBrawlers(), effects, camera, world->transform(), hud->transform(),
+                        start, {}};
+    scene.continueButtons = frame::BuildDeathMenu(c, canvas, *menu, type);
     frame::BuildLoadingScreen(c, canvas, *menu);
-    return {type, c, menu, camera, world->transform(), hud->transform(), start, std::move(continueButtons)};
+    return scene;
 }
 
 }  // namespace game

@@ -25,7 +25,6 @@ using widgets::CallName;
 using widgets::TopCentre;
 using widgets::TopLeft;
 
-constexpr float kPauseButtonSize = 130.0f;
 constexpr float kButtonHeight = 150.0f;
 constexpr float kRowHeight = 120.0f;  // a control of the help panel
 

@@ -25,6 +25,9 @@ namespace game::frame {
 using Assets::Scripts::Games::DeathMenuController;
 using Assets::Scripts::Games::MiniGameType;
 
+// The pause button's square at the top right of the score overlay.
+inline constexpr float kPauseButtonSize = 130.0f;
+
 // A dialog: a dimmed screen that keeps touches from what lies below, with a card of `size` in its
 // middle and `title` at the card's top. Hidden.
 struct Dialog {

@@ -6,11 +6,15 @@
 #include <vector>
 
 namespace zv {
+class AudioSource;
 class Button;
 class Camera;
 class Transform;
 }  // namespace zv
 
+namespace Assets::Scripts {
+class BrawlersSpritesInfo;
+}
 namespace Assets::Scripts::Games {
 class DeathMenuController;
 }
@@ -24,6 +28,8 @@ struct MiniGameScene {
     Assets::Scripts::Games::MiniGameType type;
     widgets::ScreenContext screen;  // the kit to build the HUD with
     Assets::Scripts::Games::DeathMenuController* menu;
+    Assets::Scripts::BrawlersSpritesInfo* brawlers;  // the current brawler's picture, for the game's player
+    zv::AudioSource* effects;  // plays the game's sound effects (one shot each)
     zv::Camera* camera;     // orthographic, centred on the origin; the game sets its size and colour
     zv::Transform* world;   // the root of the playfield's objects
     zv::Transform* hud;     // the score overlay (_miniGameCanvasScore): shown while playing

@@ -269,6 +269,22 @@ void DeathMenuController::EndPlay(bool isSetWon) {
     Src::Advertising::AdvertisingViewer::Instance().DeathInterstitial();
 }
 
+void DeathMenuController::ShowPending(zv::Text* gems, zv::Text* coins) const {
+    if (gems != nullptr) gems->SetText(std::to_string(Gems));
+    if (coins != nullptr) coins->SetText(std::to_string(Coins));
+}
+
+std::int32_t DeathMenuController::BringBestUpToLastScore() const {
+    const game::minigames::MiniGameInfo& game = game::minigames::MiniGameOf(_miniGameType);
+    const std::int32_t last = zv::Prefs::GetInt(game.scoreKey);
+    std::int32_t best = zv::Prefs::GetInt(game.bestScoreKey);
+    if (best < last) {
+        best = last;
+        zv::Prefs::SetInt(game.bestScoreKey, best);
+    }
+    return best;
+}
+
 void DeathMenuController::SetGameOverAction(zv::Component* owner, std::function<void()> gameOver) {
     _gameOverOwner = owner;
     _gameOver = std::move(gameOver);

@@ -104,6 +104,11 @@ public:
     // a won pong set: only the win) and asks for the death interstitial.
     void EndPlay(bool isSetWon = false);
     void SetGameOverAction(zv::Component* owner, std::function<void()> gameOver);
+    // Writes the pending gems and coins into a game's own two labels (either may be missing).
+    void ShowPending(zv::Text* gems, zv::Text* coins) const;
+    // The rule of the games that store a new best only when they are entered again: the best
+    // becomes the last play's score when that is higher. Returns the best.
+    std::int32_t BringBestUpToLastScore() const;
     // Ends the play now: through the game's action when it set one, else by the frame itself.
     // Closes the help and the pause menu first; refused once the play is over.
     void ForceGameOver();

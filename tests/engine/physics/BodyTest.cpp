@@ -188,5 +188,26 @@ TEST_F(BodyTest, NotSimulatedBodyNeitherMovesNorTouches) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), nullptr);
 }
 
+TEST_F(BodyTest, AContinuousBodyCannotPassThroughAThinMovingOne) {
+    const struct {
+        CollisionDetectionMode2D mode;
+        bool passes;
+    } cases[] = {{CollisionDetectionMode2D::Discrete, true}, {CollisionDetectionMode2D::Continuous, false}};
+    float x = 0.0f;
+    for (const auto& c : cases) {
+        auto* plank = Body("plank", {x, 5}, {0.1f, 3}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
+        plank->SetGravityScale(0.0f);
+        plank->SetMass(100.0f);
+        auto* shot =
+            Body("shot", {x - 3, 5}, {0.2f, 0.2f}, RigidbodyType2D::Dynamic)->GetComponent<Rigidbody2D>();
+        shot->SetGravityScale(0.0f);
+        shot->SetCollisionDetectionMode(c.mode);
+        shot->SetVelocity({90, 0});  // 1.8 units a step, far more than the plank is thick
+        Steps(3);
+        EXPECT_EQ(shot->position().x > x, c.passes) << static_cast<int>(c.mode);
+        x += 20.0f;
+    }
+}
+
 }  // namespace
 }  // namespace zv::test

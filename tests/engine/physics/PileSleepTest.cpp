@@ -1,5 +1,5 @@
 // A pile whose bodies only jitter on the spot falls asleep as one group; one that really moves, or
-// touches something that does, stays awake.
+// touches something that does or that may not sleep, stays awake.
 #include "engine/physics/PileSleep.h"
 
 #include <box2d/box2d.h>
@@ -73,6 +73,13 @@ TEST(PileSleep, AGroupWithABodyThatReallyMovesStaysAwake) {
         r.boxes[0]->SetLinearVelocity({0.2f, r.boxes[0]->GetLinearVelocity().y});
     });
     EXPECT_EQ(awake, 4);
+}
+
+TEST(PileSleep, AGroupWithABodyThatMayNotSleepStaysAwake) {
+    Row row(4);
+    row.boxes[3]->SetSleepingAllowed(false);
+    PileSleep sleep;
+    EXPECT_EQ(AwakeAfter(row, &sleep, 200, Jitter), 4);
 }
 
 }  // namespace

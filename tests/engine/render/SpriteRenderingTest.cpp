@@ -108,6 +108,29 @@ TEST_F(SpriteRenderingTest, RotationFlipAndScaleFollowTheTransform) {
     EXPECT_TRUE(test::Near(p, 270 + 30, 730, kBackground));
 }
 
+TEST_F(SpriteRenderingTest, ATiledSpriteRepeatsOverItsSizeAndItsOffsetSlidesThePattern) {
+    // Copies of 1 × 1 unit (50 px), red then blue halves, over 3 × 1 units at the centre: 195 to 345 px.
+    SpriteRenderer* strip = Add(test::Columns({kRed, kBlue}, 100, 100), {0, 0, 0});
+    strip->SetDrawMode(SpriteDrawMode::Tiled);
+    strip->SetSize({3, 1});
+    const int row = 480;
+    Picture p = render.Capture();
+    for (const int x : {207, 257, 307}) EXPECT_TRUE(test::Near(p, x, row, kRed)) << x;
+    for (const int x : {232, 282, 332}) EXPECT_TRUE(test::Near(p, x, row, kBlue)) << x;
+    EXPECT_TRUE(test::Near(p, 190, row, kBackground));
+    EXPECT_TRUE(test::Near(p, 350, row, kBackground));
+    EXPECT_TRUE(test::Near(p, 270, row - 30, kBackground));  // one copy high
+
+    // Half a copy on (or one and a half: only the fraction counts) the pattern has moved left by 25 px.
+    for (const float offset : {0.5f, 1.5f}) {
+        strip->SetTileOffset({offset, 0});
+        p = render.Capture();
+        for (const int x : {207, 257, 307}) EXPECT_TRUE(test::Near(p, x, row, kBlue)) << offset << " " << x;
+        for (const int x : {232, 282, 332}) EXPECT_TRUE(test::Near(p, x, row, kRed)) << offset << " " << x;
+        EXPECT_TRUE(test::Near(p, 350, row, kBackground)) << offset;
+    }
+}
+
 TEST_F(SpriteRenderingTest, CameraPointsConvertBetweenScreenAndWorld) {
     camera->transform()->SetPosition({2, 1, -10});
     const Vector3 s = camera->WorldToScreenPoint({3, 1, 0});

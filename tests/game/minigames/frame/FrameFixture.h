@@ -20,6 +20,7 @@
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MiniGameFrameBuilder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/SceneQueries.h"
@@ -100,6 +101,15 @@ protected:
     DeathMenuController& Open(MiniGameType type, bool seenBefore = true) {
         zv::Prefs::SetInt(MiniGameOf(type).firstPlayKey, seenBefore ? 1 : 0);
         engine.Scenes().LoadNow(MiniGameOf(type).scene);
+        engine.RunFrames(1);
+        menu = zv::GameObject::Find("DeathMenuController")->GetComponent<DeathMenuController>();
+        return *menu;
+    }
+    // The frame of a game's scene without the game, for waits that the game's own play could end.
+    DeathMenuController& OpenFrameOnly(MiniGameType type) {
+        engine.Scenes().Register("FrameOnly", [type](zv::Scene&) { game::BuildMiniGameFrame(type); });
+        zv::Prefs::SetInt(MiniGameOf(type).firstPlayKey, 1);
+        engine.Scenes().LoadNow("FrameOnly");
         engine.RunFrames(1);
         menu = zv::GameObject::Find("DeathMenuController")->GetComponent<DeathMenuController>();
         return *menu;

@@ -7,7 +7,8 @@ namespace {
 
 class PongMenuTest : public FrameTest {
 protected:
-    PongMenuTest() { Open(MiniGameType::ZorbPong); }
+    // The frame alone: the test ends the sets itself, with no ball in play to score meanwhile.
+    PongMenuTest() { OpenFrameOnly(MiniGameType::ZorbPong); }
     // The end of a set as the pong game ends it.
     void EndSet(bool lost) {
         menu->IsGameOver = lost;
