@@ -151,6 +151,34 @@ describe('a mini-game', () => {
       await game.close();
     }
   });
+  // The flyer is played by tapping the field: every tap kicks it up; left alone it falls to the
+  // ground and the play ends.
+  test('the flying game played by taps to its game over, and home', async () => {
+    const game = await GamePage.open(session, 'scene=SampleScene');
+    try {
+      await game.waitFor('expect-profile IsLoaded true');
+      await game.tap('OpenEvents');
+      await game.tap('ChooseMiniGamesFunc(3)');
+      await game.tap('Play');
+      await game.waitFor('expect-scene VimoBird', 30000);
+      await game.tap('CloseInfoMenu');
+      await game.waitFor('expect-active bird', 5000);
+      const box = await game.page.evaluate(() => {
+        const r = Module.canvas.getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height * 0.6 };
+      });
+      for (let i = 0; i < 3; ++i) {
+        await game.page.touchscreen.tap(box.x, box.y);
+        await game.page.waitForTimeout(300);
+      }
+      await game.waitFor('expect-active _deathMenuReward', 30000);
+      await game.tap('MainMenuButton(true)', 30000);
+      await game.waitFor('expect-scene SampleScene', 30000);
+      await game.waitFor('expect-active mainMenu', 10000);
+    } finally {
+      await game.close();
+    }
+  });
 });
 
 describe('storage', () => {
