@@ -29,6 +29,8 @@ struct Menu {
         data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
         engine.RunUntil([data] { return data->IsLoaded(); }, 600);
         data->SetNickname("Вимо");
+        data->SetAuthorization(2);  // registered, so the menu shows rather than the nickname panel
+        data->SetAge(1);            // the age question answered
         for (int slot = 0; slot < 40; slot += 3) data->SetBrawlersArray(slot, true);
         data->SetCurrentBrawler(30);
         data->AddGems(1250);

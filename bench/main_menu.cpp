@@ -56,6 +56,8 @@ void SaveProfile(const std::filesystem::path& folder) {
     data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
     engine.RunUntil([data] { return data->IsLoaded(); }, 600);
     data->SetNickname("Вимо");
+    data->SetAuthorization(2);
+    data->SetAge(1);
     data->SetBrawlersArray(9, true);
     data->SetCurrentBrawler(9);
     engine.SetPaused(true);  // writes the profile

@@ -4,6 +4,7 @@
 #include "engine/core/Async.h"
 #include "game/art/ArtSprite.h"
 #include "game/art/AvatarArt.h"
+#include "game/art/BreadArt.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/CurrencyArt.h"
 #include "game/art/GlowArt.h"
@@ -133,6 +134,21 @@ SpritePtr ArtKit::Claimed(const SpritePtr& prize) {
 }
 SpritePtr ArtKit::News(int i) {
     return Get(Key("news", i), [i] { return NewsArt::Banner(i); });
+}
+SpritePtr ArtKit::BreadLoaf() {
+    return Get("bread_loaf", BreadArt::Loaf);
+}
+SpritePtr ArtKit::BreadPlate() {
+    return Get("bread_plate", BreadArt::Plate);
+}
+SpritePtr ArtKit::BreadBox(bool open) {
+    return Get(Key("bread_box", open), [open] { return BreadArt::BreadBox(open); });
+}
+SpritePtr ArtKit::BreadBoxLid() {
+    return Get("bread_box_lid", BreadArt::BreadBoxLid);
+}
+SpritePtr ArtKit::BreadCrumb() {
+    return Get("bread_crumb", BreadArt::Crumb);
 }
 
 SpritePtr ArtKit::MazeWall(int joins) {

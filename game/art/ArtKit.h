@@ -60,6 +60,12 @@ public:
     std::shared_ptr<zv::Sprite> RarityBackdrop(Rarity rarity);
     std::shared_ptr<zv::Sprite> RarityGlow(Rarity rarity);
     std::shared_ptr<zv::Sprite> News(int index);
+    // The bread clicker's pictures (BreadArt).
+    std::shared_ptr<zv::Sprite> BreadLoaf();
+    std::shared_ptr<zv::Sprite> BreadPlate();
+    std::shared_ptr<zv::Sprite> BreadBox(bool open);
+    std::shared_ptr<zv::Sprite> BreadBoxLid();
+    std::shared_ptr<zv::Sprite> BreadCrumb();
 
     std::shared_ptr<zv::Sprite> MazeWall(int joins);
     std::shared_ptr<zv::Sprite> MazeArrow(ArrowSide side);

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTween.h"
 #include "game/cases/FirstCaseOpen.h"
+#include "game/menu/side/JokeBox.h"
 
 namespace {
 
@@ -82,7 +83,12 @@ void AnimationCase::Next() {
 
 void AnimationCase::FlashEnd() {
     if (flash) flash->SetActive(false);
-    if (!videoMeme && firstORnot && next1) next1->pop();
+    if (videoMeme) return;
+    if (firstORnot) {
+        if (next1) next1->pop();
+    } else if (joke && next3) {
+        next3->pop();
+    }
 }
 
 void AnimationCase::but() {

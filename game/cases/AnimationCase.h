@@ -9,11 +9,12 @@
 #include <memory>
 
 class FirstCaseOpen;
+class JokeBox;
 
 // The older case animation, driven by one switch, "CaseOpen": while it is off the closed case
 // sits in view; turning it on plays the opening timeline (a shake, the flash, the case bursting
 // open, the prize handed over as the flash fades, the button back on). The timeline's events are
-// this component's operations. Used by the first case. Fields are scene data.
+// this component's operations. Used by the first case and the joke box. Fields are scene data.
 class AnimationCase : public zv::Component {
 public:
     bool videoMeme = false;  // plays without a screen to hand over to
@@ -25,6 +26,9 @@ public:
     // Carries the screen the events talk to.
     zv::Ref<zv::GameObject> obj2;
     zv::Ref<FirstCaseOpen> next1;
+    // The screen is the joke box (next3) when it is not the first case.
+    bool joke = false;
+    zv::Ref<JokeBox> next3;
 
     // Seconds of the opening timeline: the shake, the flash rising, the flash fading, the pause
     // before the button comes back.

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/cases/BrawlerCatalogue.h"
@@ -37,6 +38,17 @@ T* Running(std::string_view caller) {
     return service;
 }
 
+bool ProfileLoaded() {
+    const DataService* data = DataService::Instance();
+    return data != nullptr && data->IsLoaded();
+}
+
+zv::Routine WaitForProfile(std::function<void(bool)> step) {
+    const double giveUp = zv::Time::unscaledTime() + kProfileWaitSeconds;
+    co_await zv::WaitUntil{[giveUp] { return ProfileLoaded() || zv::Time::unscaledTime() >= giveUp; }};
+    step(ProfileLoaded());
+}
+
 }  // namespace
 
 void EnsureServices() {
@@ -58,6 +70,14 @@ AnalyticsService* Analytics(std::string_view caller) {
 }
 SceneTransitionManager* Transitions(std::string_view caller) {
     return Running<SceneTransitionManager>(caller);
+}
+
+void WhenProfileLoaded(zv::Component& owner, std::function<void(bool loaded)> step) {
+    if (ProfileLoaded()) {
+        step(true);
+    } else {
+        owner.StartRoutine(WaitForProfile(std::move(step)));
+    }
 }
 
 }  // namespace game

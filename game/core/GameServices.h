@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class GameCore;
+
+namespace zv {
+class Component;
+}
 class SceneTransitionManager;
 
 namespace Assets::Scripts::Services {
@@ -25,5 +30,13 @@ Assets::Scripts::Services::DataService* Profile(std::string_view caller);
 GameCore* Core(std::string_view caller);
 Assets::Scripts::Services::AnalyticsService* Analytics(std::string_view caller);
 SceneTransitionManager* Transitions(std::string_view caller);
+
+// Real seconds a step that reads the profile waits for it to load.
+inline constexpr double kProfileWaitSeconds = 5.0;
+
+// Runs `step` once the profile service has loaded: at once when it has, else from a routine of
+// `owner` (which ends with it) within kProfileWaitSeconds of real time. `step` gets whether the
+// profile is loaded: false when it did not load in time, so the step can leave the profile alone.
+void WhenProfileLoaded(zv::Component& owner, std::function<void(bool loaded)> step);
 
 }  // namespace game

@@ -36,20 +36,12 @@ void AllScript::Start() {
     // A window shows the menu first when it is filled, the player's texts in place.
     if (auto* render = zv::Engine::Current().FindSystem<zv::RenderSystem>())
         firstFrameHold_ = render->HoldFrames();
-    StartRoutine(InitializeWhenProfileLoaded());
-}
-
-zv::Routine AllScript::InitializeWhenProfileLoaded() {
-    // The main scene's profile service starts reading its file on the same frame as the menu.
-    const double giveUp = zv::Time::unscaledTime() + kProfileWaitSeconds;
-    co_await zv::WaitUntil{[giveUp] {
-        const DataService* data = DataService::Instance();
-        return data == nullptr || data->IsLoaded() || zv::Time::unscaledTime() >= giveUp;
-    }};
-    if (!DataService::Instance() || !DataService::Instance()->IsLoaded())
-        zv::Log::Warning("[AllScript::Start] The profile has not loaded: the menu shows what there is");
-    InitializeStart();
-    firstFrameHold_.reset();
+    game::WhenProfileLoaded(*this, [this](bool loaded) {
+        if (!loaded)
+            zv::Log::Warning("[AllScript::Start] The profile has not loaded: the menu shows what there is");
+        InitializeStart();
+        firstFrameHold_.reset();
+    });
 }
 
 void AllScript::Update() {
@@ -76,7 +68,9 @@ void AllScript::InitializeStart() {
     choiceBrawler();
     if (!data->Nickname().empty()) {
         SetText(_fightersCount, "из " + std::to_string(data->BrawlersArray().size()) + " бойцов");
+        RenewalSelectColorNickname();
         RenewalBrawlers();
+        RenewalSelectedAvatar();
         ShowAdLevel(*data);
         RenewalName();
         for (const zv::Ref<zv::Text>& sample : selectorNicknameColorArray) SetText(sample, data->Nickname());
@@ -86,6 +80,9 @@ void AllScript::InitializeStart() {
         ReadClaimedPassPrizes();
         ZorbPass();
         ZorbPassPriseCheaked();
+        RenewalBG();
+        RenewalSkin();
+        RenewalAge();
     }
     RepairPassBrawlers(*data);
 }
@@ -103,9 +100,9 @@ void AllScript::ApplyMusicSetting() {
 
 void AllScript::ApplyNicknameColor() {
     // Stored components may exceed 1 (the first start writes 255): they show at full intensity.
-    const zv::Color color(zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorR")),
-                          zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorG")),
-                          zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorB")), 1.0f);
+    color = zv::Color(zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorR")),
+                      zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorG")),
+                      zv::Mathf::Clamp01(zv::Prefs::GetFloat("NicknameColorB")), 1.0f);
     for (const zv::Ref<zv::Text>& text : {profileName, menuNickname})
         if (text) text->SetColor(color);
 }

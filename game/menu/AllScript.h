@@ -16,6 +16,7 @@
 #include "game/menu/GemOffers.h"
 #include "game/menu/PromocodeCollection.h"
 #include "game/menu/SpriteArray.h"
+#include "game/menu/side/SideMenuAnimator.h"
 
 #include <array>
 #include <cstdint>
@@ -96,6 +97,42 @@ public:
     zv::Ref<zv::Image> _brawlerGlowMainMenu;
     SpriteArray _rarityGlows;  // by rarity value
 
+    // ==== profile customisation: nickname colour, avatar, background, skins, age, nickname change ====
+    // The colour buttons' images, one per sample of selectorNicknameColorArray; the selected one
+    // wears orangeButtonTex, the others standartButtonTex.
+    std::vector<zv::Ref<zv::Image>> selectorNicknameColorButtonArray;
+    std::shared_ptr<zv::Sprite> orangeButtonTex, standartButtonTex;
+    // The chosen nickname colour.
+    zv::Color color = zv::Color::White();
+    // Price marks of the backgrounds by id (empty for the free ones), and the marks on the
+    // selected avatar and background tiles.
+    std::vector<zv::Ref<zv::GameObject>> priceBG;
+    std::vector<zv::Ref<zv::GameObject>> _avatarSelectedMarks, _bgSelectedMarks;
+    // Price and sold marks of the skins by skinsName index, and those of the skin of brawler 0.
+    std::vector<zv::Ref<zv::GameObject>> priceSkins, soldSkins;
+    zv::Ref<zv::GameObject> priceSkin, soldSkin;
+    zv::Ref<zv::GameObject> skinNotice, shopNoticeSkins, haventBrawler;
+    // The skin chooser over a brawler's description: the other look's picture and name and the
+    // button that puts it on.
+    zv::Ref<zv::GameObject> _chooseSkinMenu;
+    zv::Ref<zv::Button> buttonSkinMenu;
+    zv::Ref<zv::Text> nameChooseSkin;
+    zv::Ref<zv::Image> textureSkinChoose;
+    // The age question, the case it locks for younger players, the profile's age toggle.
+    zv::Ref<zv::GameObject> AgeRestriction;
+    zv::Ref<zv::Button> gachiBox;
+    zv::Ref<zv::Toggle> age;
+    // The paid nickname change: the offer, the name input, the not-enough-gems notice.
+    zv::Ref<zv::GameObject> menuChangeNickname1, menuChangeNickname2, menuChangeNickname3;
+    zv::Ref<zv::InputField> inputEditName;
+    zv::Ref<zv::Button> editNameButton;
+    // The brawler whose skin the next BuySkins buys.
+    std::int32_t numberBrawler = 0;
+
+    // ==== side features ====
+    // The slide-out side menu and its slide.
+    zv::Ref<zv::GameObject> adidasMenu;
+    zv::Ref<SideMenuAnimator> adidasMenuAnim;
     // ==== economy: the pass, the shop, promo codes and statistics ====
     // ---- pass ----
     // Opened cases on the panel's slider, the level on the level bar, and the level as "N/20".
@@ -145,7 +182,8 @@ public:
     // The brawler the menu works on: the chosen one, or the one whose description is open.
     std::int32_t idBrawler = 0;
 
-    // Runs InitializeStart once the profile has loaded (at once when it has).
+    // Runs InitializeStart once the profile has loaded (at once when it has; anyway when it does
+    // not load in time).
     void Start() override;
     // Esc closes the open panel back to its parent, as its back button does.
     void Update() override;
@@ -197,8 +235,12 @@ public:
     void OpenInformation();
     void CloseInformation();
     void BackToMainMenu();
-    // The skin chooser, over a brawler's description (its skin button); its way back is home.
+    // The skin shop, from the profile.
     void OpenSkins();
+    void ClosedSkins();
+    // The skin chooser over a brawler's description (its skin button), and back.
+    void OpenChooseSkin();
+    void CloseChooseSkin();
     // The close operation of the topmost open panel, as its back button runs it; false when only
     // the main menu is open.
     bool CloseTopPanel();
@@ -213,6 +255,48 @@ public:
     void ZorbPassPriseCheaked();
     // Claims prize index `i` (prize i + 1) once; outside 0 to 19 it does nothing.
     void ZorbPassPrise(std::int32_t i);
+
+    // ==== profile customisation ====
+    // ---- nickname colour, avatar, background (AllScriptCustomisation.cpp) ----
+    void NicknameChangeColor(std::int32_t id);
+    void RenewalSelectColorNickname();
+    void SelectedAvatar(std::int32_t id);
+    void RenewalSelectedAvatar();
+    void BuyCustomAvatar();
+    void ChangeBG(std::int32_t id);
+    // A free background (below 4) is chosen as ChangeBG does: it never costs coins.
+    void BuyBG(std::int32_t id);
+    void RenewalBG();
+    void BuyCustomBg();
+    // ---- skins (AllScriptSkins.cpp) ----
+    void CheckSkinButtonAvailable(std::int32_t idPressBrawler);
+    void changeTextureChooseSkin();
+    void chooseSkin();
+    void LearnNumberBrawler(std::int32_t id);
+    // `id` is the skinsName index: the index in kIndexedSkinOffers (SkinOffers.h).
+    void BuySkins(std::int32_t id);
+    void BuyRedMoscow();
+    void RenewalSkin();
+    void ShopNoticeSkins();
+    // ---- age and nickname change (AllScriptProfileSettings.cpp) ----
+    void Age(std::int32_t id);
+    void EditAge();
+    void RenewalAge();
+    // The offer of a new nickname, and closing every step of it.
+    void OpenChangeNickname();
+    void CloseChangeNickname();
+    void MenuChangeNickname();
+    void CheakedFillEditName();
+    // Pays for the change only once a name that is not blank is confirmed.
+    void ChangeNickname();
+
+    // The stored avatar or background id of the custom picture.
+    static constexpr std::int32_t kCustomPicture = -5;
+
+    // ==== side features (AllScriptSideFeatures.cpp) ====
+    void ActivateBread();
+    // Slides the side menu in, or out (hidden at the end of the slide).
+    void OpenCloseAdidas();
 
     // ---- shop (AllScriptEconomy.cpp); an offer id outside 0 to 3 logs and does nothing ----
     // 200 coins for 30 gems; 200 coins for 30 no-ads tickets.
@@ -284,11 +368,7 @@ public:
     static constexpr float kMenuMusicVolume = 0.35f;
     static constexpr const char* kChooseMiniGameKey = "ChooseMiniGame";
 
-    // Real seconds the start waits for a profile still being read before filling the menu anyway.
-    static constexpr float kProfileWaitSeconds = 5.0f;
-
 private:
-    zv::Routine InitializeWhenProfileLoaded();
     std::shared_ptr<void> firstFrameHold_;  // the window draws no frame before the menu is filled
     void ApplyMusicSetting();
     void ApplyNicknameColor();

@@ -107,6 +107,7 @@ void AllScript::OpenBrawlerDescription(std::int32_t id) {
     if (!InCatalogue(listBrawler, id, "OpenBrawlerDescription") ||
         !InCatalogue(listBrawlerText, id, "OpenBrawlerDescription") || !brawlerUI.Contains(id))
         return;
+    CheckSkinButtonAvailable(id);
     // A brawler worn as its skin shows the skin's picture, with the brawler's own name and text.
     const DataService* data = game::Profile("AllScript::OpenBrawlerDescription");
     const std::int32_t current = data != nullptr ? data->CurrentBrawler() : -1;

@@ -64,7 +64,7 @@ void AllScript::ClosedEvents() {
 void AllScript::OpenProfileMenu() {
     OpenPanel(&AllScript::profile);
     if (FirstVisit("HasEverEnteredProfile")) SendEvent(Events::kPlayerMenuFirst);
-    if (bread) bread->SetActive(true);
+    ActivateBread();
 }
 
 void AllScript::ClosedProfileMenu() {
@@ -152,6 +152,19 @@ void AllScript::BackToMainMenu() {
 
 void AllScript::OpenSkins() {
     OpenPanel(&AllScript::skins);
+}
+
+void AllScript::ClosedSkins() {
+    ClosePanel(&AllScript::skins);
+}
+
+void AllScript::OpenChooseSkin() {
+    OpenPanel(&AllScript::_chooseSkinMenu);
+    changeTextureChooseSkin();
+}
+
+void AllScript::CloseChooseSkin() {
+    ClosePanel(&AllScript::_chooseSkinMenu);
 }
 
 bool AllScript::CloseTopPopup() {

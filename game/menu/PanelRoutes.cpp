@@ -21,11 +21,12 @@ constexpr bool kHomeHides = true;
 constexpr bool kHomeLeaves = false;
 
 const PanelRoute kRoutes[] = {
+    ZV_ROUTE_WITHOUT_OPEN(_chooseSkinMenu, brawlersDescription, CloseChooseSkin, kHomeHides),
     ZV_ROUTE_WITHOUT_OPEN(brawlersDescription, brawlersMenu, ClosedBrawlerDescription, kHomeHides),
-    ZV_ROUTE_WITHOUT_OPEN(skins, brawlersDescription, BackToMainMenu, kHomeHides),
     ZV_ROUTE(selectorColor, profile, OpenSelectorColor, ClosedSelectorColor, kHomeHides),
     ZV_ROUTE(selectorIcon, profile, OpenSelectorIcon, ClosedSelectorIcon, kHomeHides),
     ZV_ROUTE(backGround, profile, OpenBackGround, ClosedBackGround, kHomeHides),
+    ZV_ROUTE(skins, profile, OpenSkins, ClosedSkins, kHomeHides),
     ZV_ROUTE(profile, mainMenu, OpenProfileMenu, ClosedProfileMenu, kHomeLeaves),
     ZV_ROUTE(shop, mainMenu, OpenShop, ClosedShop, kHomeHides),
     ZV_ROUTE(eventBS, mainMenu, OpenEvents, ClosedEvents, kHomeLeaves),

@@ -18,7 +18,7 @@ struct PanelRoute {
 
     game::widgets::Named<AllScript, zv::Ref<zv::GameObject>> panel;
     Panel parent;
-    Operation open;  // empty for the panels opened with a brawler (the description, the skins)
+    Operation open;  // empty for the panels opened with a brawler (the description, the skin chooser)
     Operation close;
     bool homeHides;
 };

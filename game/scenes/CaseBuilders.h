@@ -30,7 +30,9 @@ void BuildCaseTiles(const MenuContext& c, const std::vector<Assets::Scripts::Cas
 // main screen announcing `newTile` (when there is one).
 void BuildSavedPrize(const MenuContext& c, zv::Transform* canvas,
                      const Assets::Scripts::Case::CaseTile* newTile);
+// The white flash of an opening over the whole of `screen`, hidden; it lets taps through.
+zv::GameObject* OpeningFlash(const MenuContext& c, zv::Transform* screen);
 // "firstCase": the first case of a new player, hidden until the first start shows it.
-void BuildFirstCase(const MenuContext& c, zv::Transform* canvas);
+FirstCaseOpen* BuildFirstCase(const MenuContext& c, zv::Transform* canvas);
 
 }  // namespace game::menu

@@ -1,5 +1,5 @@
 // The panels around the case screen: the saved prize with the service that remembers it, the
-// new-case popup, the first case of a new player and the not-enough-funds notice.
+// new-case popup and the first case of a new player.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -138,7 +138,15 @@ void BuildSavedPrize(const MenuContext& c, zv::Transform* canvas,
     if (newTile != nullptr && c.hub.mainMenu) Popup(c, service, *newTile);
 }
 
-void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
+zv::GameObject* OpeningFlash(const MenuContext& c, zv::Transform* screen) {
+    zv::Image* flash = c.ui.CreateImage(screen, "flash", zv::Color::White());
+    flash->SetRaycastTarget(false);
+    zv::UiFactory::Rect(flash->gameObject())->Stretch();
+    flash->gameObject()->SetActive(false);
+    return flash->gameObject();
+}
+
+FirstCaseOpen* BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
     zv::GameObject* holder = Layer("firstCase", canvas);
     auto* first = holder->AddComponent<FirstCaseOpen>();
     first->_allScript = &c.hub;
@@ -191,26 +199,21 @@ void BuildFirstCase(const MenuContext& c, zv::Transform* canvas) {
     drum->SetPlayOnAwake(true);
     first->audio = sound;
 
-    zv::Image* flash = c.ui.CreateImage(s, "flash", zv::Color::White());
-    flash->SetRaycastTarget(false);
-    zv::UiFactory::Rect(flash->gameObject())->Stretch();
-    flash->gameObject()->SetActive(false);
+    zv::GameObject* flash = OpeningFlash(c, s);
     constexpr auto kOpen = ZV_NAMED(FirstCaseOpen, Open);
-    zv::Image* face = c.ui.CreateImage(s, kOpen.name, zv::Color::Clear());
-    zv::UiFactory::Rect(face->gameObject())->Stretch();
-    zv::Button* button = MakePressable(face);
-    button->SetTransition(zv::Selectable::Transition::None);
+    zv::Button* button = ClearTap(c, s, kOpen);
     first->but = button;
     Bind(c, button, first, kOpen);
 
     auto* anim = screen->gameObject()->AddComponent<AnimationCase>();
     anim->Case = box;
-    anim->flash = flash->gameObject();
+    anim->flash = flash;
     anim->obj2 = holder;
     anim->next1 = first;
     anim->SetCaseSprites(c.art.Case(art::CaseColor::Gold, true), c.art.Case(art::CaseColor::Gold, false));
     first->anim = anim;
     holder->SetActive(false);
+    return first;
 }
 
 }  // namespace game::menu

@@ -136,10 +136,7 @@ void Overlays(const MenuContext& c, OpenNewCaseSystem& opener, AnimateCase& a, z
     a._flashImage = flash;
     // The only button: the whole screen, clear, over everything.
     constexpr auto kOpen = ZV_NAMED(OpenNewCaseSystem, Open);
-    zv::Image* face = c.ui.CreateImage(screen, kOpen.name, zv::Color::Clear());
-    zv::UiFactory::Rect(face->gameObject())->Stretch();
-    zv::Button* button = MakePressable(face);
-    button->SetTransition(zv::Selectable::Transition::None);
+    zv::Button* button = ClearTap(c, screen, kOpen);
     button->SetInteractable(false);
     a._buyButton = button;
     Bind(c, button, &opener, kOpen);

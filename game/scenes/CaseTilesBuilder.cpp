@@ -260,12 +260,12 @@ void BuildCaseTiles(const MenuContext& c, const std::vector<CaseTile>& tiles, Op
              catalogue, catalogue);
 }
 
-void BuildCases(const MenuContext& c, zv::Transform* canvas) {
+FirstCaseOpen* BuildCases(const MenuContext& c, zv::Transform* canvas) {
     OpenNewCaseSystem* opener = BuildCaseScreen(c, canvas);
     CaseOddsPanel* odds = BuildCaseOdds(c, canvas, opener);
     BuildCaseTiles(c, CaseTiles::Get().Tiles(), opener, odds);
     BuildSavedPrize(c, canvas, CaseTiles::Get().NewTile());
-    BuildFirstCase(c, canvas);
+    return BuildFirstCase(c, canvas);
 }
 
 }  // namespace game::menu

@@ -2,10 +2,7 @@
 // others dark), and the description of one brawler.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -32,31 +29,6 @@ zv::ColorBlock CellColors() {
     colors.pressed = zv::Color(0.8f, 0.8f, 0.8f, 1.0f);
     colors.disabled = zv::Color(0.28f, 0.27f, 0.38f, 1.0f);
     return colors;
-}
-
-zv::ScrollRect* GridView(zv::Transform* parent, float cell) {
-    zv::GameObject* root = zv::GameObject::Create<zv::RectTransform>("BrawlersGrid", parent);
-    zv::GameObject* viewport = zv::GameObject::Create<zv::RectTransform>("Viewport", root->transform());
-    zv::UiFactory::Rect(viewport)->Stretch();
-    viewport->AddComponent<zv::RectMask2D>();
-    viewport->AddComponent<zv::Image>()->SetColor(zv::Color::Clear());  // drags start anywhere in view
-    zv::GameObject* content = zv::GameObject::Create<zv::RectTransform>("Content", viewport->transform());
-    zv::RectTransform* rect = zv::UiFactory::Rect(content);
-    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    auto* grid = content->AddComponent<zv::GridLayoutGroup>();
-    grid->SetCellSize({cell, cell + kNameHeight});
-    grid->SetSpacing({kCellSpacing, kCellSpacing});
-    grid->SetPadding({kGridPadding, kGridPadding, kGridPadding, kGridPadding});
-    grid->SetConstraint(zv::GridLayoutGroup::Constraint::FixedColumnCount, kColumns);
-    content->AddComponent<zv::ContentSizeFitter>()->SetFit(zv::ContentSizeFitter::FitMode::Unconstrained,
-                                                           zv::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = root->AddComponent<zv::ScrollRect>();
-    scroll->SetContent(rect);
-    scroll->SetViewport(zv::UiFactory::Rect(viewport));
-    scroll->SetDirections(false, true);
-    return scroll;
 }
 
 // The button of a slot: usable while the slot is owned, showing the brawler `id` that the slot's
@@ -96,7 +68,8 @@ void Grid(const MenuContext& c, const PanelFrame& frame) {
 
     const float width = frame.bodySize.x - 2 * 20.0f;
     const float cell = (width - 2 * kGridPadding - (kColumns - 1) * kCellSpacing) / kColumns;
-    zv::ScrollRect* scroll = GridView(frame.body, cell);
+    zv::ScrollRect* scroll = ScrollGrid(frame.body, "BrawlersGrid", {cell, cell + kNameHeight}, kColumns,
+                                        kCellSpacing, kGridPadding);
     TopLeft(scroll->gameObject(), 20.0f, 160.0f, {width, frame.bodySize.y - 180.0f});
     auto* filler = scroll->content()->gameObject()->AddComponent<PortraitGridFiller>();
     filler->SetPictures(&hub.brawlerUI);
@@ -129,7 +102,7 @@ void Description(const MenuContext& c, const PanelFrame& frame) {
     zv::Button* skin =
         ChunkyButton(c, frame.body, ZV_FIELD(hub, buttonSkin), "Скины", art::ButtonColor::Purple, 56);
     TopLeft(skin->gameObject(), w - 60.0f - 320.0f, frame.bodySize.y - 250.0f, {320.0f, 180.0f});
-    Bind(c, skin, &hub, &AllScript::OpenSkins);
+    Bind(c, skin, &hub, &AllScript::OpenChooseSkin);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas) {
     Friends(c, canvas);
     Help(c, canvas);
     Information(c, canvas);
-    MenuPanel(c, canvas, &AllScript::_inappChat, "Чат");
+    BuildChat(c, canvas);
 }
 
 }  // namespace game::menu

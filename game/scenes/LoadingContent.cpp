@@ -1,5 +1,7 @@
 #include "game/scenes/LoadingContent.h"
 
+#include "game/scenes/TextList.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 
@@ -35,16 +37,7 @@ std::optional<art::LoadingBackgroundRecipe> Recipe(const json& entry) {
 }  // namespace
 
 std::vector<std::string> LoadingContent::Tips(const std::filesystem::path& assets) {
-    const auto doc = ReadJson(assets / "loading_tips.json", "Tips");
-    std::vector<std::string> tips;
-    if (!doc) return tips;
-    try {
-        for (const json& tip : doc->at("tips")) tips.push_back(tip.get<std::string>());
-    } catch (const std::exception& e) {
-        zv::Log::Error("[LoadingContent::Tips] Malformed tips: {}", e.what());
-        tips.clear();
-    }
-    return tips;
+    return ReadTextList(assets / "loading_tips.json", "tips", "LoadingContent::Tips");
 }
 
 Disclaimer LoadingContent::ReadDisclaimer(const std::filesystem::path& assets) {

@@ -13,10 +13,13 @@
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/menu/AllScript.h"
 #include "game/menu/PanelRoutes.h"
+#include "game/menu/ProfilePrices.h"
 #include "game/scenes/MenuBuilders.h"
 
 namespace game {
 namespace {
+
+static_assert(art::BackgroundArt::kCount == menu::kBackgrounds, "a picture for every background on sale");
 
 zv::AudioSource* Source(zv::GameObject* owner, std::shared_ptr<zv::AudioClip> clip, bool loop, float volume) {
     auto* source = owner->AddComponent<zv::AudioSource>();
@@ -85,16 +88,21 @@ AllScript* BuildMainMenu() {
     const menu::MenuContext c{widgets::ScreenContext::Standard(hub->_extraAudioSource), *hub};
     zv::Transform* canvas = c.ui.CreateCanvas("Canvas")->transform();
     menu::BuildBackdrop(c, canvas);
-    menu::BuildMainScreen(c, canvas);
+    zv::Button* sideMenu = menu::BuildMainScreen(c, canvas);
     menu::BuildCollection(c, canvas);
     menu::BuildProfile(c, canvas);
+    menu::BuildCustomisation(c, canvas);
     menu::BuildMiniGameChooser(c, canvas);
     menu::BuildShopPanels(c, canvas);
+    menu::BuildSkins(c, canvas);
     menu::BuildInfoPanels(c, canvas);
-    menu::BuildCases(c, canvas);
+    menu::BuildProfileModals(c, canvas);
+    FirstCaseOpen* firstCase = menu::BuildCases(c, canvas);
     menu::BuildPassDrops(c, canvas);
     menu::BuildCodeMenu(c, canvas);
+    menu::BuildSideMenu(c, canvas, sideMenu);
     menu::BuildNotices(c, canvas);
+    menu::BuildFirstStart(c, canvas, firstCase);
     return hub;
 }
 

@@ -59,7 +59,8 @@ void Sections(const MenuContext& c, zv::Transform* screen, const Section (&secti
     }
 }
 
-void TopBar(const MenuContext& c, zv::Transform* screen) {
+// Returns the side menu's toggle.
+zv::Button* TopBar(const MenuContext& c, zv::Transform* screen) {
     AllScript& hub = c.hub;
     zv::Image* bar = Box(c, screen, "TopBar", Palette::Ink.WithAlpha(0.55f), 40.0f);
     TopLeft(bar->gameObject(), 24.0f, 24.0f, {kScreenWidth - 48.0f, 212.0f});
@@ -67,7 +68,12 @@ void TopBar(const MenuContext& c, zv::Transform* screen) {
     TopLeft(avatar->gameObject(), 20.0f, 16.0f, {180.0f, 180.0f});
     zv::Text* nickname =
         Label(c, bar->transform(), ZV_FIELD(hub, menuNickname), "", 56, zv::TextAnchor::MiddleLeft);
-    TopLeft(nickname->gameObject(), 224.0f, 18.0f, {780.0f, 84.0f});
+    nickname->SetHorizontalOverflow(zv::HorizontalWrapMode::Overflow);  // one line, shrinking to fit
+    TopLeft(nickname->gameObject(), 224.0f, 18.0f, {660.0f, 84.0f});
+    constexpr auto kSideMenu = ZV_NAMED(AllScript, OpenCloseAdidas);
+    zv::Button* side = IconButton(c, bar->transform(), kSideMenu, Icon::Star, ButtonColor::Yellow, "", 96.0f);
+    TopLeft(side->gameObject(), kScreenWidth - 48.0f - 20.0f - 96.0f, 10.0f, {96.0f, 96.0f});
+    Bind(c, side, &hub, kSideMenu);
     constexpr float kPillWidth = 220.0f, kPillGap = 50.0f;
     const std::pair<Name, std::shared_ptr<zv::Sprite>> counters[] = {
         {ZV_FIELD(hub, gemsMainMenu), c.art.Gem()},
@@ -77,6 +83,7 @@ void TopBar(const MenuContext& c, zv::Transform* screen) {
         const float x = 253.0f + static_cast<float>(i) * (kPillWidth + kPillGap);
         CounterPill(c, bar->transform(), counters[i].first, counters[i].second, x, 114.0f, kPillWidth);
     }
+    return side;
 }
 
 void Showcase(const MenuContext& c, zv::Transform* screen) {
@@ -149,14 +156,15 @@ void BuildBackdrop(const MenuContext& c, zv::Transform* canvas) {
     Sparkles(c, sparkles->transform());
 }
 
-void BuildMainScreen(const MenuContext& c, zv::Transform* canvas) {
+zv::Button* BuildMainScreen(const MenuContext& c, zv::Transform* canvas) {
     zv::GameObject* screen = Layer(ZV_FIELD(c.hub, mainMenu), canvas);
     Showcase(c, screen->transform());
-    TopBar(c, screen->transform());
+    zv::Button* sideMenu = TopBar(c, screen->transform());
     Sections(c, screen->transform(), kLeftSections, kMargin);
     Sections(c, screen->transform(), kRightSections, kScreenWidth - kMargin - kSectionButton);
     NewsCard(c, screen->transform());
     PlayButton(c, screen->transform());
+    return sideMenu;
 }
 
 }  // namespace game::menu

@@ -5,9 +5,12 @@
 
 #include <string>
 
+class FirstCaseOpen;
+
 namespace zv {
+class Button;
 class Transform;
-}
+}  // namespace zv
 
 // The main menu's builders, one per group of panels; each creates its objects under the canvas
 // and fills the hub's fields for them.
@@ -29,22 +32,41 @@ inline constexpr float kCaseRowHeight = 360.0f;
 
 // The menu's background picture and the decoration over the free backgrounds.
 void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);
-// "mainMenu": top bar, the current brawler, the section buttons, the news and "Играть".
-void BuildMainScreen(const MenuContext& c, zv::Transform* canvas);
+// "mainMenu": top bar, the current brawler, the section buttons, the news and "Играть". Returns
+// the top bar's toggle of the side menu.
+zv::Button* BuildMainScreen(const MenuContext& c, zv::Transform* canvas);
 // "brawlersMenu" (the collection grid) and "brawlersDescription".
 void BuildCollection(const MenuContext& c, zv::Transform* canvas);
-// "profile" with "bread", and the panels opened from it.
+// "profile" with "bread".
 void BuildProfile(const MenuContext& c, zv::Transform* canvas);
 // "eventBS", the mini-game chooser.
 void BuildMiniGameChooser(const MenuContext& c, zv::Transform* canvas);
-// "shop", "skins", "brawlPass": frames whose offers, skins and prizes come with their features.
+// "shop", "brawlPass": frames whose offers and prizes come with their features.
 void BuildShopPanels(const MenuContext& c, zv::Transform* canvas);
+// "selectorColor", "selectorIcon" and "backGround": the nickname colour, avatar and background.
+void BuildCustomisation(const MenuContext& c, zv::Transform* canvas);
+// "skins", the skin shop, and "_chooseSkinMenu", the skin chooser over a description.
+void BuildSkins(const MenuContext& c, zv::Transform* canvas);
+// The profile's modals, over every panel: the age question, the steps of the nickname change and
+// the notices of the skin shop.
+void BuildProfileModals(const MenuContext& c, zv::Transform* canvas);
 // "friends", "errorMenu", "informationMenu" and the chat panel.
 void BuildInfoPanels(const MenuContext& c, zv::Transform* canvas);
+// The bread clicker on its card of `size`.
+void BuildBreadClicker(const widgets::ScreenContext& c, zv::Transform* card, zv::Vector2 size);
+// "adidasMenu": the side menu that `toggle` slides in and out, over the main screen (built after
+// everything on it), and the joke box's screen over the canvas.
+void BuildSideMenu(const MenuContext& c, zv::Transform* canvas, zv::Button* toggle);
+// "_inappChat": the pretend chat with its three partners.
+void BuildChat(const MenuContext& c, zv::Transform* canvas);
 // The cases: the row of tiles on the main screen with their odds, the case screen, the saved
 // prize's panel with the service that remembers it, the new-case popup, the first case and the
-// not-enough-funds notice. Built last, so its screens lie over every panel.
-void BuildCases(const MenuContext& c, zv::Transform* canvas);
+// not-enough-funds notice. Built after the panels, so its screens lie over them. Returns the first
+// case, which the first start shows.
+FirstCaseOpen* BuildCases(const MenuContext& c, zv::Transform* canvas);
+// The first start: "addNickname", the nickname panel a new player meets instead of the main menu,
+// leading to `firstCase`; and the clearing of the older account keys. Built last, over everything.
+void BuildFirstStart(const MenuContext& c, zv::Transform* canvas, FirstCaseOpen* firstCase);
 
 // ---- the economy's screens ----
 // The shop's offers under its balances: coins for gems and tickets, the ads-for-gems ladder, the
@@ -62,5 +84,7 @@ void BuildNotices(const MenuContext& c, zv::Transform* canvas);
 // A popup of the hub: a modal Esc closes before any panel.
 widgets::Modal HubPopup(const MenuContext& c, zv::Transform* canvas, const widgets::Name& name,
                         zv::Vector2 cardSize, const std::string& title);
+// Makes a popup built with the kit one of the hub's, which Esc closes; returns it.
+const widgets::Modal& HubPopup(const MenuContext& c, const widgets::Modal& modal);
 
 }  // namespace game::menu

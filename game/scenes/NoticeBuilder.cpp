@@ -45,7 +45,10 @@ zv::Transform* Notice(const MenuContext& c, zv::Transform* canvas, const Name& n
 
 Modal HubPopup(const MenuContext& c, zv::Transform* canvas, const Name& name, zv::Vector2 cardSize,
                const std::string& title) {
-    const Modal modal = MakeModal(c, canvas, name, cardSize, title);
+    return HubPopup(c, MakeModal(c, canvas, name, cardSize, title));
+}
+
+const Modal& HubPopup(const MenuContext& c, const Modal& modal) {
     // Built later means drawn higher: the newest popup is the topmost.
     c.hub._popups.insert(c.hub._popups.begin(), modal.root);
     return modal;

@@ -1,5 +1,4 @@
-// The shop, the skins and the pass: their frames with the balances they show, and what each
-// offers.
+// The shop and the pass: their frames with the balances they show, and what each offers.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/MenuBuilders.h"
@@ -32,9 +31,6 @@ void BuildShopPanels(const MenuContext& c, zv::Transform* canvas) {
               {ZV_FIELD(hub, coinsMenuShop), c.art.Coin()},
               {ZV_FIELD(hub, noAdsTicketsShop), c.art.Ticket()}});
     BuildShopOffers(c, shop);
-    const PanelFrame skins = MenuPanel(c, canvas, &AllScript::skins, "Скины");
-    Balances(c, skins,
-             {{ZV_FIELD(hub, gemsMenuSkins), c.art.Gem()}, {ZV_FIELD(hub, coinsMenuSkins), c.art.Coin()}});
     BuildPassLadder(c, MenuPanel(c, canvas, &AllScript::brawlPass, "Зорб Пасс"));
 }
 

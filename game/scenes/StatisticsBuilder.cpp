@@ -14,7 +14,7 @@ namespace {
 using namespace widgets;
 using art::Palette;
 
-constexpr float kStatisticsTop = 510.0f;
+constexpr float kStatisticsTop = 440.0f;
 constexpr float kRowHeight = 64.0f;
 
 void AdLevel(const MenuContext& c, const PanelFrame& profile) {

@@ -25,6 +25,7 @@
 #include "game/scenes/widgets/Layout.h"
 #include "game/scenes/widgets/Modal.h"
 #include "game/scenes/widgets/Name.h"
+#include "game/scenes/widgets/Notice.h"
 #include "game/scenes/widgets/PanelFrame.h"
 #include "game/scenes/widgets/ScreenContext.h"
 #include "game/scenes/widgets/Widgets.h"

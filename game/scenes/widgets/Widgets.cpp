@@ -2,9 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -111,6 +115,14 @@ zv::Button* MakePressable(zv::Image* face) {
     return button;
 }
 
+zv::Button* ClearTap(const ScreenContext& c, zv::Transform* parent, const Name& name) {
+    zv::Image* face = c.ui.CreateImage(parent, name.text(), zv::Color::Clear());
+    zv::UiFactory::Rect(face->gameObject())->Stretch();
+    zv::Button* button = MakePressable(face);
+    button->SetTransition(zv::Selectable::Transition::None);
+    return Filled(name, button);
+}
+
 zv::Button* IconButton(const ScreenContext& c, zv::Transform* parent, const Name& name, art::Icon icon,
                        art::ButtonColor color, const std::string& label, float size) {
     zv::Image* face = c.ui.CreateImage(parent, name.text(), zv::Color::White());
@@ -145,6 +157,33 @@ zv::Text* CounterPill(const ScreenContext& c, zv::Transform* parent, const Name&
     zv::Text* number = Label(c, pill->transform(), name, "0", 42, zv::TextAnchor::MiddleLeft);
     TopLeft(number->gameObject(), kPillIcon * 0.8f, 0.0f, {width - kPillIcon * 0.8f - 20.0f, kPillHeight});
     return number;
+}
+
+zv::ScrollRect* ScrollGrid(zv::Transform* parent, const Name& name, zv::Vector2 cell, int columns,
+                           float spacing, float padding) {
+    zv::GameObject* root = zv::GameObject::Create<zv::RectTransform>(name.text(), parent);
+    zv::GameObject* viewport = zv::GameObject::Create<zv::RectTransform>("Viewport", root->transform());
+    zv::UiFactory::Rect(viewport)->Stretch();
+    viewport->AddComponent<zv::RectMask2D>();
+    viewport->AddComponent<zv::Image>()->SetColor(zv::Color::Clear());  // drags start anywhere in view
+    zv::GameObject* content = zv::GameObject::Create<zv::RectTransform>("Content", viewport->transform());
+    zv::RectTransform* rect = zv::UiFactory::Rect(content);
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto* grid = content->AddComponent<zv::GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing({spacing, spacing});
+    grid->SetPadding({padding, padding, padding, padding});
+    grid->SetConstraint(zv::GridLayoutGroup::Constraint::FixedColumnCount, columns);
+    content->AddComponent<zv::ContentSizeFitter>()->SetFit(zv::ContentSizeFitter::FitMode::Unconstrained,
+                                                           zv::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = root->AddComponent<zv::ScrollRect>();
+    scroll->SetContent(rect);
+    scroll->SetViewport(zv::UiFactory::Rect(viewport));
+    scroll->SetDirections(false, true);
+    name.Fill(*root);
+    return scroll;
 }
 
 zv::Slider* ProgressBar(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Vector2 position,

@@ -17,6 +17,7 @@ class Button;
 class GameObject;
 class Image;
 class InputField;
+class ScrollRect;
 class Slider;
 class Text;
 class Toggle;
@@ -57,6 +58,8 @@ zv::Button* IconButton(const ScreenContext& c, zv::Transform* parent, const Name
                        art::ButtonColor color, const std::string& label, float size);
 // Makes a picture or box a button that tints its children when pressed.
 zv::Button* MakePressable(zv::Image* face);
+// A clear button without a press effect over the whole of `parent`: a tap anywhere on a screen.
+zv::Button* ClearTap(const ScreenContext& c, zv::Transform* parent, const Name& name);
 // An on/off switch with its label in bold at its left.
 zv::Toggle* Switch(const ScreenContext& c, zv::Transform* parent, const Name& name, const std::string& label,
                    bool on);
@@ -64,6 +67,10 @@ zv::Toggle* Switch(const ScreenContext& c, zv::Transform* parent, const Name& na
 // named `name`.
 zv::Text* CounterPill(const ScreenContext& c, zv::Transform* parent, const Name& name,
                       std::shared_ptr<zv::Sprite> icon, float x, float y, float width);
+// A vertically scrolling grid of `columns` cells of `cell` size, clipped to its rectangle; add
+// the cells under its content(). Place the returned view's object.
+zv::ScrollRect* ScrollGrid(zv::Transform* parent, const Name& name, zv::Vector2 cell, int columns,
+                           float spacing = 16.0f, float padding = 16.0f);
 // A yellow progress bar from 0 to 1 that the player cannot drag, without a handle, placed by its
 // bottom centre at `position` from its parent's.
 zv::Slider* ProgressBar(const ScreenContext& c, zv::Transform* parent, const Name& name, zv::Vector2 position,

@@ -122,6 +122,7 @@ private:
 inline void Registered(DataService& d, int gems = 500) {
     d.SetNickname("Вимо");
     d.SetAuthorization(2);
+    d.SetAge(1);  // the age question answered
     d.SetBrawlersArray(9, true);
     d.SetCurrentBrawler(9);
     d.AddGems(gems);

@@ -13,11 +13,11 @@ using Assets::Scripts::UIScripts::CasePopupNotification;
 // The first start shows the first case once the nickname is in (the profile already owns the
 // starting brawler); it shows that brawler, records that it was seen, and leads to the menu.
 TEST_F(CaseTest, TheFirstCaseOfANewPlayerShowsTheStartingBrawlerAndLeadsToTheMenu) {
-    Open([](DataService& d) { Registered(d, 50); });
+    Open();  // a new player: the nickname panel
     int initialisations = 0;
     core->OnServicesInitializationHandler.Add([&initialisations] { ++initialisations; });
-    Find("firstCase")->SetActive(true);  // as the first start does after the nickname
-    engine().RunFrames(1);
+    Find("inputName")->GetComponent<zv::InputField>()->SetText("Вимо");
+    ASSERT_TRUE(Tap("SetName"));
     EXPECT_TRUE(Shown("firstBrawler"));
     EXPECT_FALSE(Shown("mainMenu"));
     EXPECT_TRUE(Shown("emergenceCase"));
@@ -44,7 +44,9 @@ TEST_F(CaseTest, TheFirstCaseOfANewPlayerShowsTheStartingBrawlerAndLeadsToTheMen
 }
 
 // The popup waits for a registered player who has seen the first case and answered the age
-// question, with no daily reward waiting; once accepted it never shows again.
+// question, with no daily reward waiting; once accepted it never shows again. A registered
+// player's start records the first case as seen before it announces the services, so the popup
+// follows even when the record was missing.
 TEST(NewCasePopup, ShowsOnlyWhenEveryConditionHoldsAndOnlyUntilAccepted) {
     struct Case {
         const char* name;
@@ -54,7 +56,7 @@ TEST(NewCasePopup, ShowsOnlyWhenEveryConditionHoldsAndOnlyUntilAccepted) {
     };
     for (const Case c :
          {Case{"all hold", 2, true, true, false, true}, Case{"new player", 0, true, true, false, false},
-          Case{"no first case", 2, false, true, false, false}, Case{"no age", 2, true, false, false, false},
+          Case{"first case recorded at this start", 2, false, true, false, true}, Case{"no age", 2, true, false, false, false},
           Case{"reward waiting", 2, true, true, true, false}}) {
         SCOPED_TRACE(c.name);
         CaseWorld world;
@@ -66,6 +68,9 @@ TEST(NewCasePopup, ShowsOnlyWhenEveryConditionHoldsAndOnlyUntilAccepted) {
             d.SetAuthorization(c.authorization);
         });
         EXPECT_EQ(world.Shown("_popupUI"), c.shown);
+        if (c.authorization == 2) {
+            EXPECT_EQ(zv::Prefs::GetInt("ShowFirstCase"), 1);
+        }
         if (!c.shown) continue;
         ASSERT_TRUE(world.Tap("AcceptNotification"));
         EXPECT_FALSE(world.Shown("_popupUI"));

@@ -128,6 +128,22 @@ TEST(Content, TipsAndDisclaimerFitTheScreen) {
     EXPECT_LE(CodePoints(text), 240u);  // read in about 2.5 seconds
 }
 
+// The joke box shows one at random on its panel: enough of them, none repeated, each short
+// enough for the panel.
+TEST(Content, JokesAreManyDistinctAndFitThePanel) {
+    const json jokes = Load("jokes.json").at("jokes");
+    ASSERT_TRUE(jokes.is_array());
+    EXPECT_GE(jokes.size(), 20u);
+    std::set<std::string> seen;
+    for (const json& joke : jokes) {
+        ASSERT_TRUE(joke.is_string());
+        const std::string text = joke.get<std::string>();
+        EXPECT_FALSE(text.empty());
+        EXPECT_LE(CodePoints(text), 160u) << text;
+        EXPECT_TRUE(seen.insert(text).second) << "twice: " << text;
+    }
+}
+
 // WCAG relative luminance of an sRGB colour "#RRGGBB".
 double Luminance(const std::string& hex) {
     double sum = 0;

@@ -24,18 +24,20 @@ namespace menu_test {
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
 
-// A registered player: nickname, starting brawler owned and chosen.
+// A registered player: nickname entered, age answered, starting brawler owned and chosen.
 inline void Registered(DataService& d) {
     d.SetNickname("Вимо");
+    d.SetAuthorization(2);
+    d.SetAge(1);
     d.SetBrawlersArray(9, true);
     d.SetCurrentBrawler(9);
     d.ChangeTotalNumberOfFighters(1);
 }
 
 // The main menu as the game builds it, over a loaded profile, with the services it talks to.
-class MenuTest : public game::test::WorldTest {
-protected:
-    MenuTest() {
+class MenuWorld : public game::test::TestWorld {
+public:
+    MenuWorld() {
         engine().System<zv::AudioSystem>();
         engine().System<zv::UISystem>();
         AddGameCore();
@@ -73,5 +75,7 @@ protected:
 private:
     size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
 };
+
+class MenuTest : public ::testing::Test, public MenuWorld {};
 
 }  // namespace menu_test

@@ -51,28 +51,27 @@ TEST_F(PanelsTest, EveryPanelOpensFromItsParentAndItsBackButtonAndEscGoBack) {
     EXPECT_TRUE(Shown("mainMenu"));
 }
 
-TEST_F(PanelsTest, TheDescriptionGoesBackToTheGridAndTheSkinsGoHome) {
+TEST_F(PanelsTest, TheDescriptionGoesBackToTheGridAndTheSkinChooserToTheDescription) {
+    zv::Prefs::SetInt("BuyAmogus", 1);  // the skin chooser opens only for a bought skin
     Open(Registered);
     ASSERT_TRUE(Tap("OpenBrawlers"));
     ASSERT_TRUE(Tap("OpenBrawlerDescription(9)"));
     Key(zv::KeyCode::Escape);
     EXPECT_TRUE(Shown("brawlersMenu"));
     EXPECT_FALSE(Shown("brawlersDescription"));
-    // The skins open over the description; their back button is the way home.
     for (const bool byEscape : {false, true}) {
         ASSERT_TRUE(Tap("OpenBrawlerDescription(9)"));
         ASSERT_TRUE(Tap("buttonSkin"));
-        EXPECT_TRUE(Shown("skins"));
+        EXPECT_TRUE(Shown("_chooseSkinMenu"));
         EXPECT_FALSE(Shown("brawlersDescription"));
         if (byEscape) {
             Key(zv::KeyCode::Escape);
         } else {
-            ASSERT_TRUE(Tap("BackToMainMenu"));
+            ASSERT_TRUE(Tap("CloseChooseSkin"));
         }
-        EXPECT_FALSE(Shown("skins"));
-        EXPECT_FALSE(Shown("brawlersMenu"));
-        EXPECT_TRUE(Shown("mainMenu"));
-        ASSERT_TRUE(Tap("OpenBrawlers"));
+        EXPECT_FALSE(Shown("_chooseSkinMenu"));
+        EXPECT_TRUE(Shown("brawlersDescription"));
+        ASSERT_TRUE(Tap("ClosedBrawlerDescription"));
     }
 }
 
