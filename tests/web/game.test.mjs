@@ -60,15 +60,43 @@ describe('the page draws the frames the desktop draws', () => {
 });
 
 describe('a new player', () => {
-  // The whole boot chain in the page: the start-up screens, the loading scene and the menu, with
-  // the profile made and loaded before the menu asks for it.
-  test('goes through the start-up screens to the main menu with the profile loaded', async () => {
+  // The whole boot chain in the page (start-up screens, loading, the menu scene with the profile
+  // made and loaded before it is asked for), then the first start by touch: a nickname typed on the
+  // page's keyboard, the first case opened and its prize shown, the age question, the main menu
+  // with the nickname; after a reload the menu comes at once.
+  test('enters a nickname, opens the first case and keeps both across a reload', async () => {
     const game = await GamePage.open(session);
     try {
       await game.waitFor('expect-scene SampleScene', 60000);
       await game.waitFor('expect-profile IsLoaded true', 30000);
-      await game.waitFor('expect-active mainMenu', 30000);
+      await game.waitFor('expect-active addNickname', 30000);
+      await game.expect('expect-inactive mainMenu');
+      await game.tap('inputName');
+      await until(() => game.page.evaluate(() => document.activeElement?.id === 'textBox') || 'the text box has no focus',
+        'the text box to take the focus', 5000);
+      await game.page.keyboard.type('Зорбик');
+      await game.waitFor('expect-value inputName Зорбик', 5000);
+      await game.waitFor('expect-interactable SetName', 5000);
+      await game.tap('SetName');
+      await game.waitFor('expect-active firstBrawler', 10000);
+      await game.expect('expect-profile Nickname Зорбик');
+      await game.expect('expect-profile Authorization 2');
+      await game.tap('firstBrawler/Open');
+      await game.waitFor('expect-active dropBrawler', 15000);
+      await game.expect('expect-text PrizeName Амогус');
+      await game.waitFor('expect-interactable firstBrawler/Open', 15000);
+      await game.tap('firstBrawler/Open');
+      await game.waitFor('expect-active mainMenu', 10000);
+      await game.waitFor('expect-text menuNickname Зорбик', 10000);
+      await game.tap('Age(1)');
+      await game.waitFor('expect-inactive AgeRestriction', 5000);
       assert.ok(!game.log.some((l) => l.includes('The profile has not loaded')), game.log.join('\n'));
+      await game.savedInStorage('game_user_data.json', (text) => JSON.parse(text).Nickname === 'Зорбик', 'the saved nickname');
+      await game.reload('');
+      await game.waitFor('expect-scene SampleScene', 60000);
+      await game.waitFor('expect-active mainMenu', 30000);
+      await game.expect('expect-inactive addNickname');
+      await game.waitFor('expect-text menuNickname Зорбик', 10000);
     } finally {
       await game.close();
     }
@@ -77,9 +105,8 @@ describe('a new player', () => {
 
 describe('input', () => {
   test('a click opens the shop; Esc and the back button close it', async () => {
-    const game = await GamePage.open(session, 'scene=SampleScene');
+    const game = await GamePage.openRegistered(session);
     try {
-      await game.waitFor('expect-active OpenShop');
       for (const close of ['key', 'button']) {
         const open = await game.pointOf('OpenShop');
         await game.page.mouse.click(open.x, open.y);
@@ -125,9 +152,8 @@ describe('a mini-game', () => {
   // the game, past its help and through a pause, then the phone tilted hard right (the page's
   // motion events) runs the character off its platform to the game over, and a tap goes home.
   test('the jumping game played by touch and tilt to its game over, and home', async (t) => {
-    const game = await GamePage.open(session, 'scene=SampleScene');
+    const game = await GamePage.openRegistered(session);
     try {
-      await game.waitFor('expect-profile IsLoaded true');
       await game.tap('OpenEvents');
       await game.tap('ChooseMiniGamesFunc(0)');
       await game.tap('Play');
@@ -154,9 +180,8 @@ describe('a mini-game', () => {
   // The flyer is played by tapping the field: every tap kicks it up; left alone it falls to the
   // ground and the play ends.
   test('the flying game played by taps to its game over, and home', async () => {
-    const game = await GamePage.open(session, 'scene=SampleScene');
+    const game = await GamePage.openRegistered(session);
     try {
-      await game.waitFor('expect-profile IsLoaded true');
       await game.tap('OpenEvents');
       await game.tap('ChooseMiniGamesFunc(3)');
       await game.tap('Play');

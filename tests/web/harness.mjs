@@ -54,11 +54,25 @@ export async function until(check, what, timeoutMs = 30000) {
 
 // One page of the game in a fresh profile (its own IndexedDB), with the log collected.
 export class GamePage {
-  static async open(session, query = '', { viewport = { width: 540, height: 960 }, context } = {}) {
+  // `beforeLoad(page)` runs before the page loads (to set its clock, say).
+  static async open(session, query = '', { viewport = { width: 540, height: 960 }, context, beforeLoad } = {}) {
     // The page's clock runs in the time zone the desktop reference pictures are drawn in.
     const ctx = context ?? await session.browser.newContext({ viewport, hasTouch: true, timezoneId: timeZone });
     const game = new GamePage(ctx, await ctx.newPage(), session.url);
+    if (beforeLoad) await beforeLoad(game.page);
     await game.load(query);
+    return game;
+  }
+
+  // A registered player of an older version (nickname entered, age question answered), kept in the
+  // preference store and taken over by the profile when the menu scene starts: the boot chain runs
+  // from the first frame, and the keys are set while the start-up screen shows.
+  static async openRegistered(session) {
+    const game = await GamePage.open(session);
+    for (const line of ['set-pref-string Nickname Вимо', 'set-pref-int Autorization 2', 'set-pref-int Age 1'])
+      await game.expect(line);
+    await game.waitFor('expect-scene SampleScene', 60000);
+    await game.waitFor('expect-active mainMenu', 30000);
     return game;
   }
 
