@@ -72,9 +72,7 @@ describe('a new player', () => {
       await game.waitFor('expect-active addNickname', 30000);
       await game.expect('expect-inactive mainMenu');
       await game.tap('inputName');
-      await until(() => game.page.evaluate(() => document.activeElement?.id === 'textBox') || 'the text box has no focus',
-        'the text box to take the focus', 5000);
-      await game.page.keyboard.type('Зорбик');
+      await game.typeInField('Зорбик');
       await game.waitFor('expect-value inputName Зорбик', 5000);
       await game.waitFor('expect-interactable SetName', 5000);
       await game.tap('SetName');
@@ -132,12 +130,8 @@ describe('text entry', () => {
   test('a tapped text field takes what the keyboard types, and Backspace', async () => {
     const game = await GamePage.open(session, 'scene=Gallery');
     try {
-      await game.waitFor('expect-active PlayerName');
-      const field = await game.pointOf('PlayerName');
-      await game.page.touchscreen.tap(field.x, field.y);
-      await until(() => game.page.evaluate(() => document.activeElement?.id === 'textBox') || 'the text box has no focus',
-        'the text box to take the focus', 5000);
-      await game.page.keyboard.type('Зорб7');
+      await game.tap('PlayerName');
+      await game.typeInField('Зорб7');
       await game.waitFor('expect-value PlayerName Зорб7', 5000);
       await game.page.keyboard.press('Backspace');
       await game.waitFor('expect-value PlayerName Зорб', 5000);

@@ -142,6 +142,13 @@ export class GamePage {
     await this.page.touchscreen.tap(point.x, point.y);
   }
 
+  // Types on the page's keyboard once the page's hidden text box has the focus (with a game field).
+  async typeInField(text) {
+    await until(() => this.page.evaluate(() => document.activeElement?.id === 'textBox') || 'the text box has no focus',
+      'the text box to take the focus', 5000);
+    await this.page.keyboard.type(text);
+  }
+
   // What a phone's accelerometer would report (DeviceMotionEvent: m/s², the reaction to gravity),
   // sent every `everyMs` until `stopMotion`; SDL takes no part, the page's own handler does.
   async startMotion({ x, y, z }, everyMs = 50) {
