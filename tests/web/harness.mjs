@@ -67,8 +67,8 @@ export class GamePage {
   // A registered player of an older version (nickname entered, age question answered), kept in the
   // preference store and taken over by the profile when the menu scene starts: the boot chain runs
   // from the first frame, and the keys are set while the start-up screen shows.
-  static async openRegistered(session) {
-    const game = await GamePage.open(session);
+  static async openRegistered(session, options = {}) {
+    const game = await GamePage.open(session, '', options);
     for (const line of ['set-pref-string Nickname Вимо', 'set-pref-int Autorization 2', 'set-pref-int Age 1'])
       await game.expect(line);
     await game.waitFor('expect-scene SampleScene', 60000);
