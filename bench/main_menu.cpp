@@ -115,7 +115,7 @@ BENCHMARK(BM_IdleFrameDrawSoftware)->Args({540, 960})->Args({1080, 1920})->Unit(
 
 // A panel on screen, opened by its operation: the collection grid (155 buttons, the visible
 // portraits drawn), the shop (its offers following the ticket balance every frame) and the pass
-// (twenty prizes, the ready ones glowing).
+// (twenty prizes, the ready ones glowing), the custom case (its ten slots and their labels).
 template <void (AllScript::*Open)()>
 void BM_PanelFrameDrawSoftware(benchmark::State& state) {
     Menu menu;
@@ -137,6 +137,9 @@ BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenShop>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenZorbPass>)
     ->Name("BM_PassFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenCustomCase>)
+    ->Name("BM_CustomCaseFrameDrawSoftware")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,17 +12,36 @@ DebugSwitches& DebugSwitches::Get() {
 
 void DebugSwitches::Register(const Object* owner, std::string name, std::function<void()> action) {
     Forget();
-    switches_.push_back({std::move(name), Ref<const Object>(owner), std::move(action)});
+    switches_.push_back({std::move(name), Ref<const Object>(owner), std::move(action), {}});
+}
+
+void DebugSwitches::Register(const Object* owner, std::string name, std::function<void(int)> action) {
+    Forget();
+    switches_.push_back({std::move(name), Ref<const Object>(owner), {}, std::move(action)});
+}
+
+const DebugSwitches::Switch* DebugSwitches::Find(std::string_view name, bool valued) {
+    Forget();
+    const auto found = std::find_if(switches_.rbegin(), switches_.rend(), [name, valued](const Switch& s) {
+        return s.name == name && (valued ? static_cast<bool>(s.valued) : static_cast<bool>(s.action));
+    });
+    return found == switches_.rend() ? nullptr : &*found;
 }
 
 bool DebugSwitches::Set(std::string_view name) {
-    Forget();
-    const auto found = std::find_if(switches_.rbegin(), switches_.rend(),
-                                    [name](const Switch& s) { return s.name == name; });
-    if (found == switches_.rend()) return false;
+    const Switch* found = Find(name, false);
+    if (found == nullptr) return false;
     // A copy: the action may register or destroy switches.
     const std::function<void()> action = found->action;
     action();
+    return true;
+}
+
+bool DebugSwitches::Set(std::string_view name, int value) {
+    const Switch* found = Find(name, true);
+    if (found == nullptr) return false;
+    const std::function<void(int)> action = found->valued;
+    action(value);
     return true;
 }
 

@@ -98,4 +98,18 @@ void ElementChecks::Tap(const std::function<void()>& frame, Vector2 point) {
     frame();
 }
 
+void ElementChecks::Drag(const std::function<void()>& frame, Vector2 from, Vector2 delta) {
+    constexpr int kSteps = 8;
+    Input& input = Input::Get();
+    input.FeedPointer(0, PointerPhase::Down, from);
+    frame();
+    const Vector2 step = delta * (1.0f / kSteps);
+    for (int i = 1; i <= kSteps; ++i) {
+        input.FeedPointer(0, PointerPhase::Move, from + step * static_cast<float>(i));
+        frame();
+    }
+    input.FeedPointer(0, PointerPhase::Up, from + step * static_cast<float>(kSteps));
+    frame();
+}
+
 }  // namespace zv

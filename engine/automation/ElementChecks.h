@@ -26,6 +26,8 @@ public:
     static GameObject* Clickable(const std::string& path, Vector2& centre, CommandResult& failure);
     // A press and a release at a point through the event system, each followed by `frame`.
     static void Tap(const std::function<void()>& frame, Vector2 point);
+    // A finger pressed at `from`, moved by `delta` in even steps (one a frame) and let go there.
+    static void Drag(const std::function<void()>& frame, Vector2 from, Vector2 delta);
 };
 
 }  // namespace zv

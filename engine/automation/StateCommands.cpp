@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <charconv>
 #include <optional>
 
 namespace zv {
@@ -121,14 +122,24 @@ R ExpectEvent(const ScriptLine& line, bool wanted) {
                   : R::Fail("event " + ValueText::Quote(name) + " not sent", "sent");
 }
 
-// A developer switch, only in the development environment (--dev).
+// A developer switch, only in the development environment (--dev), with a number for the
+// switches that take one.
 R DebugSwitch(ScriptRunner& runner, const ScriptLine& line) {
     if (!runner.engine().Config().development) return R::Fail("a run with --dev", "a run without it");
     DebugSwitches& switches = DebugSwitches::Get();
-    if (switches.Set(line.args[0])) return R::Pass();
+    std::string wanted = "a debug switch " + line.args[0];
+    if (line.args.size() > 1) {
+        int value = 0;
+        const std::string& text = line.args[1];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return R::Fail("a number", "'" + text + "'");
+        if (switches.Set(line.args[0], value)) return R::Pass();
+        wanted += " taking a number";
+    } else if (switches.Set(line.args[0])) {
+        return R::Pass();
+    }
     const std::vector<std::string> names = switches.Names();
-    return R::Fail("a debug switch " + line.args[0],
-                   names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", ")));
+    return R::Fail(wanted, names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", ")));
 }
 
 }  // namespace
@@ -150,7 +161,7 @@ void AddStateCommands(CommandTable& t) {
                            [](ScriptRunner&, const ScriptLine& l) { return ExpectEvent(l, true); }});
     t.Add("expect-no-event", {"expect-no-event NAME", 1, kText,
                               [](ScriptRunner&, const ScriptLine& l) { return ExpectEvent(l, false); }});
-    t.Add("debug-switch", {"debug-switch NAME", 1, 1, DebugSwitch});
+    t.Add("debug-switch", {"debug-switch NAME [VALUE]", 1, 2, DebugSwitch});
 }
 
 }  // namespace zv

@@ -74,18 +74,7 @@ R Drag(ScriptRunner& runner, const ScriptLine& line) {
     GameObject* o = ElementChecks::FindActive(line.args[0], failure);
     Vector2 from;
     if (o == nullptr || !ElementChecks::Reachable(*o, line.args[0], from, failure)) return failure;
-    // A finger moving in even steps, one a frame.
-    constexpr int kSteps = 8;
-    Input& input = Input::Get();
-    input.FeedPointer(0, PointerPhase::Down, from);
-    runner.Frames(1);
-    const Vector2 step{static_cast<float>(dx) / kSteps, static_cast<float>(dy) / kSteps};
-    for (int i = 1; i <= kSteps; ++i) {
-        input.FeedPointer(0, PointerPhase::Move, from + step * static_cast<float>(i));
-        runner.Frames(1);
-    }
-    input.FeedPointer(0, PointerPhase::Up, from + step * static_cast<float>(kSteps));
-    runner.Frames(1);
+    ElementChecks::Drag(OneFrame(runner), from, {static_cast<float>(dx), static_cast<float>(dy)});
     return R::Pass();
 }
 

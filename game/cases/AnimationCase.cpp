@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTween.h"
 #include "game/cases/FirstCaseOpen.h"
+#include "game/cases/OlderCaseScreen.h"
 #include "game/menu/side/JokeBox.h"
 
 namespace {
@@ -17,6 +18,7 @@ using zv::Tween;
 
 void AnimationCase::Awake() {
     if (firstORnot && obj2 && !next1) next1 = obj2->GetComponent<FirstCaseOpen>();
+    if (!firstORnot && obj2 && !next2) next2 = obj2->GetComponent<OlderCaseScreen>();
     _caseOpen = false;
 }
 
@@ -86,11 +88,15 @@ void AnimationCase::FlashEnd() {
     if (videoMeme) return;
     if (firstORnot) {
         if (next1) next1->pop();
-    } else if (joke && next3) {
-        next3->pop();
+    } else if (joke) {
+        if (next3) next3->pop();
+    } else if (next2) {
+        next2->pop();
     }
 }
 
 void AnimationCase::but() {
-    if (!videoMeme && firstORnot && next1) next1->OnButton();
+    if (videoMeme) return;
+    if (firstORnot && next1) next1->OnButton();
+    if (!firstORnot && next2) next2->OnButton();
 }

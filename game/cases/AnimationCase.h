@@ -9,12 +9,14 @@
 #include <memory>
 
 class FirstCaseOpen;
+class OlderCaseScreen;
 class JokeBox;
 
 // The older case animation, driven by one switch, "CaseOpen": while it is off the closed case
 // sits in view; turning it on plays the opening timeline (a shake, the flash, the case bursting
 // open, the prize handed over as the flash fades, the button back on). The timeline's events are
-// this component's operations. Used by the first case and the joke box. Fields are scene data.
+// this component's operations. Used by the first case, the joke box and the older case screens.
+// Fields are scene data.
 class AnimationCase : public zv::Component {
 public:
     bool videoMeme = false;  // plays without a screen to hand over to
@@ -26,6 +28,8 @@ public:
     // Carries the screen the events talk to.
     zv::Ref<zv::GameObject> obj2;
     zv::Ref<FirstCaseOpen> next1;
+    // The older case screen the events talk to when the screen is not the first case.
+    zv::Ref<OlderCaseScreen> next2;
     // The screen is the joke box (next3) when it is not the first case.
     bool joke = false;
     zv::Ref<JokeBox> next3;

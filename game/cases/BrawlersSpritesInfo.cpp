@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/cases/BrawlerIds.h"
-#include "game/cases/CustomBrawlerSeam.h"
+#include "game/cases/CustomBrawlerData.h"
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
 
@@ -12,15 +12,18 @@ std::shared_ptr<zv::Sprite> BrawlersSpritesInfo::GetBrawlersSprite() const {
     const Services::DataService* profile = game::Profile("BrawlersSpritesInfo::GetBrawlersSprite");
     if (profile == nullptr) return nullptr;
     const std::int32_t id = profile->CurrentBrawler();
-    if (BrawlerIds::IsCustom(id)) {
-        const std::int32_t index = BrawlerIds::CustomIndex(id);
-        const ICustomBrawlerSource* custom =
-            CustomBrawlerSeam::Get().SourceFor(index, "BrawlersSpritesInfo::GetBrawlersSprite");
-        return custom != nullptr ? custom->GetSprite(index) : nullptr;
-    }
+    // Never an invisible player: what cannot be shown shows the starting brawler.
+    const std::int32_t starter = BrawlerIds::kStartingBrawler;
+    const std::shared_ptr<zv::Sprite> fallback =
+        _brawlersSpritesCollection.Contains(starter) ? _brawlersSpritesCollection[starter] : nullptr;
+    if (BrawlerIds::IsCustom(id))
+        return Custom::CustomBrawlerData::PictureOr(BrawlerIds::CustomIndex(id), fallback,
+                                                    "BrawlersSpritesInfo::GetBrawlersSprite");
     if (!_brawlersSpritesCollection.Contains(id)) {
-        zv::Log::Error("[BrawlersSpritesInfo::GetBrawlersSprite] No picture for brawler {}", id);
-        return nullptr;
+        zv::Log::Error("[BrawlersSpritesInfo::GetBrawlersSprite] No picture for brawler {}: the starting "
+                       "brawler's is shown",
+                       id);
+        return fallback;
     }
     return _brawlersSpritesCollection[id];
 }

@@ -14,8 +14,8 @@ public:
     // Scene data: the scene's brawler pictures, indexed by the id the profile's current brawler holds.
     BrawlerPictures _brawlersSpritesCollection;
 
-    // The current brawler's picture: a custom brawler's own picture for a negative id. Nullptr
-    // (logged) when there is none to show.
+    // The current brawler's picture: a custom brawler's own picture for a negative id. The
+    // starting brawler's picture (logged) when there is none to show.
     std::shared_ptr<zv::Sprite> GetBrawlersSprite() const;
 };
 

@@ -11,10 +11,11 @@ namespace Assets::Scripts {
 class ICustomDefaultBox {
 public:
     virtual ~ICustomDefaultBox() = default;
-    // Sets up the custom avatar (background) from the address the player entered just now; the
-    // hub has taken the price and stores the choice (-5).
-    virtual void RenewalCustomAvatar() = 0;
-    virtual void RenewalCustomBG() = 0;
+    // Sets up the custom avatar (background) from the picture previewed from the address the
+    // player entered; the hub then takes the price and stores the choice (-5). False, with
+    // nothing set up, when no picture was previewed: then nothing may be paid.
+    virtual bool RenewalCustomAvatar() = 0;
+    virtual bool RenewalCustomBG() = 0;
     // Shows the stored custom avatar (background) again, loading it from its stored address.
     virtual void RenewalStartCustomAvatar() = 0;
     virtual void RenewalStartCustomBG() = 0;

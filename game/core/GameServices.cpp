@@ -7,6 +7,7 @@
 #include "engine/core/TypeName.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/cases/BrawlerCatalogue.h"
+#include "game/cases/CustomBrawlerData.h"
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/core/SceneTransitionManager.h"
@@ -57,6 +58,7 @@ void EnsureServices() {
         data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
     Ensure<AnalyticsService>();
     Ensure<SceneTransitionManager>();
+    Ensure<Assets::Scripts::Custom::CustomBrawlerData>();
 }
 
 DataService* Profile(std::string_view caller) {

@@ -19,7 +19,8 @@ class DataService;
 namespace game {
 
 // Makes the services that do not exist yet, each on its own object and waking in this order:
-// GameCore, DataService (sized to the brawler catalogue), AnalyticsService, SceneTransitionManager.
+// GameCore, DataService (sized to the brawler catalogue), AnalyticsService, SceneTransitionManager,
+// CustomBrawlerData (the custom brawlers' pictures, which the mini-games' players may wear).
 // They survive scene changes, so only the first scene makes them; the scene registry runs this
 // before every scene's builder but the boot chain's, so a scene started on its own has them too.
 void EnsureServices();

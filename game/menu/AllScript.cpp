@@ -32,6 +32,10 @@ void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
 
 }  // namespace
 
+void AllScript::Awake() {
+    Chooser();
+}
+
 void AllScript::Start() {
     // A window shows the menu first when it is filled, the player's texts in place.
     if (auto* render = zv::Engine::Current().FindSystem<zv::RenderSystem>())

@@ -27,6 +27,10 @@
 namespace Assets::Scripts::Services {
 class DataService;
 }
+namespace Assets::Scripts::Custom {
+class ChooseCustomBrawler;
+}
+class CustomDefaultBox;
 
 // The main-menu hub: holds every panel, text, picture and button of the main menu, fills them
 // from the player profile, opens and closes the panels, owns the menu music and two sound sources,
@@ -96,6 +100,19 @@ public:
     zv::Ref<zv::Text> _brawlerNameMainMenu;
     zv::Ref<zv::Image> _brawlerGlowMainMenu;
     SpriteArray _rarityGlows;  // by rarity value
+
+    // ==== custom brawlers and the custom case (AllScriptCustom.cpp) ====
+    // The chooser of the custom brawlers, found on this object when the hub is created.
+    zv::Ref<Assets::Scripts::Custom::ChooseCustomBrawler> _chooseCustomBrawler;
+    // The custom case's editor, which also loads the custom avatar and background.
+    zv::Ref<CustomDefaultBox> customDefaultBox;
+    // The custom case's panel and the notice that it needs ten complete slots to open.
+    zv::Ref<zv::GameObject> customCaseMenu, completeNotice;
+    void OpenCustomCase();
+    // The menu shows the current brawler again when it is a custom one: its picture may have come.
+    void RenewalCurrentCustomBrawler();
+    void ClosedCustomCase();
+    void CompleteNotice();
 
     // ==== profile customisation: nickname colour, avatar, background, skins, age, nickname change ====
     // The colour buttons' images, one per sample of selectorNicknameColorArray; the selected one
@@ -182,6 +199,7 @@ public:
     // The brawler the menu works on: the chosen one, or the one whose description is open.
     std::int32_t idBrawler = 0;
 
+    void Awake() override;
     // Runs InitializeStart once the profile has loaded (at once when it has; anyway when it does
     // not load in time).
     void Start() override;
@@ -385,6 +403,10 @@ private:
 
     void RepairPassBrawlers(Assets::Scripts::Services::DataService& data);
     void ShowCurrentBrawler(std::int32_t id);
+    Assets::Scripts::Custom::ChooseCustomBrawler* Chooser();
+    // Custom brawler `index`'s picture, or the starting brawler's when it has none (logged).
+    std::shared_ptr<zv::Sprite> CustomPicture(std::int32_t index, const char* caller) const;
+    std::string CustomName(std::int32_t index);
     static void SendEvent(const std::string& eventName);
     // Hides one panel and shows another.
     static void Switch(const zv::Ref<zv::GameObject>& hide, const zv::Ref<zv::GameObject>& show);

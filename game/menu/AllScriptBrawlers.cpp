@@ -4,7 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/cases/BrawlerIds.h"
 #include "game/cases/BrawlerSkins.h"
-#include "game/cases/CustomBrawlerSeam.h"
+#include "game/cases/ChooseCustomBrawler.h"
+#include "game/cases/CustomBrawlerData.h"
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
 
@@ -24,8 +25,11 @@ bool InCatalogue(const std::vector<std::string>& list, std::int32_t id, const ch
     return false;
 }
 
-const Assets::Scripts::ICustomBrawlerSource* CustomSource(std::int32_t index, const char* caller) {
-    return Assets::Scripts::CustomBrawlerSeam::Get().SourceFor(index, caller);
+bool IsCustomBrawler(std::int32_t index, const char* caller) {
+    if (index >= 0 && index < Assets::Scripts::BrawlerIds::kCustomBrawlerCount) return true;
+    zv::Log::Error("[AllScript::{}] No custom brawler {}: custom brawlers are 0 to {}", caller, index,
+                   Assets::Scripts::BrawlerIds::kCustomBrawlerCount - 1);
+    return false;
 }
 
 }  // namespace
@@ -45,6 +49,11 @@ void AllScript::RenewalBrawlers() {
 }
 
 void AllScript::choiceBrawler() {
+    if (IsCustom(idBrawler) && !IsCustomBrawler(CustomIndex(idBrawler), "choiceBrawler")) {
+        // Never an empty place on the menu; the profile keeps what it holds.
+        ShowCurrentBrawler(Assets::Scripts::BrawlerIds::kStartingBrawler);
+        return;
+    }
     if (!IsCustom(idBrawler) && !brawlerUI.Contains(idBrawler)) {
         zv::Log::Error("[AllScript::choiceBrawler] Brawler {} is not in the catalogue", idBrawler);
         return;
@@ -53,6 +62,13 @@ void AllScript::choiceBrawler() {
     if (data == nullptr) return;
     data->SetCurrentBrawler(idBrawler);
     ShowCurrentBrawler(idBrawler);
+}
+
+void AllScript::RenewalCurrentCustomBrawler() {
+    const DataService* data = game::Profile("AllScript::RenewalCurrentCustomBrawler");
+    if (data == nullptr || !IsCustom(data->CurrentBrawler())) return;
+    const std::int32_t index = CustomIndex(data->CurrentBrawler());
+    if (index < Assets::Scripts::BrawlerIds::kCustomBrawlerCount) ShowCurrentBrawler(data->CurrentBrawler());
 }
 
 void AllScript::ChoiceDefaultBrawler() {
@@ -66,10 +82,9 @@ void AllScript::ShowCurrentBrawler(std::int32_t id) {
     std::shared_ptr<zv::Sprite> picture;
     std::string name;
     if (IsCustom(id)) {
-        if (const auto* custom = CustomSource(CustomIndex(id), "AllScript::choiceBrawler")) {
-            picture = custom->GetSprite(CustomIndex(id));
-            name = custom->GetName(CustomIndex(id));
-        }
+        picture = CustomPicture(CustomIndex(id), "AllScript::choiceBrawler");
+        name = CustomName(CustomIndex(id));
+        rarity = Assets::Scripts::Custom::ChooseCustomBrawler::RarityOf(CustomIndex(id));
     } else {
         picture = brawlerUI[id];
         name = GetBrawlerName(id);
@@ -120,12 +135,30 @@ void AllScript::OpenBrawlerDescription(std::int32_t id) {
 }
 
 void AllScript::CustomBrawler(std::int32_t index) {
-    const auto* custom = CustomSource(index, "AllScript::CustomBrawler");
-    if (custom == nullptr) return;
-    if (brawlerUIBrawlerDescription) brawlerUIBrawlerDescription->SetSprite(custom->GetSprite(index));
-    if (brawlersDescriptionName) brawlersDescriptionName->SetText(custom->GetName(index));
-    if (brawlersDescriptionText) brawlersDescriptionText->SetText(custom->GetDescription(index));
+    if (!IsCustomBrawler(index, "CustomBrawler")) return;
+    if (brawlerUIBrawlerDescription)
+        brawlerUIBrawlerDescription->SetSprite(CustomPicture(index, "AllScript::CustomBrawler"));
+    if (brawlersDescriptionName) brawlersDescriptionName->SetText(CustomName(index));
+    if (brawlersDescriptionText)
+        brawlersDescriptionText->SetText(Chooser() != nullptr ? Chooser()->GetDescription(index) : std::string());
     OpenPanel(&AllScript::brawlersDescription);
+}
+
+Assets::Scripts::Custom::ChooseCustomBrawler* AllScript::Chooser() {
+    if (!_chooseCustomBrawler) _chooseCustomBrawler = GetComponent<Assets::Scripts::Custom::ChooseCustomBrawler>();
+    return _chooseCustomBrawler.Get();
+}
+
+std::shared_ptr<zv::Sprite> AllScript::CustomPicture(std::int32_t index, const char* caller) const {
+    return Assets::Scripts::Custom::CustomBrawlerData::PictureOr(
+        index, brawlerUI.Contains(Assets::Scripts::BrawlerIds::kStartingBrawler)
+                   ? brawlerUI[Assets::Scripts::BrawlerIds::kStartingBrawler]
+                   : nullptr,
+        caller);
+}
+
+std::string AllScript::CustomName(std::int32_t index) {
+    return Chooser() != nullptr ? Chooser()->GetName(index) : std::string();
 }
 
 void AllScript::ClosedBrawlerDescription() {

@@ -23,10 +23,10 @@ constexpr const char* kColorKeys[] = {"NicknameColorR", "NicknameColorG", "Nickn
 constexpr const char* kBackgroundKey = "IdBG";
 
 // A custom picture, set up by the custom case editor from the address the player entered and
-// paid each time: false, with nothing paid, without the editor (logged) or without the gems (the
-// notice).
+// paid each time: false, with nothing paid, without the editor (logged), without the gems (the
+// notice) or without a previewed picture (the editor logs it).
 // `choose` stores the choice before the payment is written.
-bool BuyCustomPicture(AllScript& hub, void (ICustomDefaultBox::*setUp)(), game::menu::Price price,
+bool BuyCustomPicture(AllScript& hub, bool (ICustomDefaultBox::*setUp)(), game::menu::Price price,
                       const std::function<void()>& choose, const char* caller) {
     ICustomDefaultBox* box = CustomDefaultBoxSeam::Get().Box(caller);
     if (box == nullptr) return false;
@@ -34,7 +34,7 @@ bool BuyCustomPicture(AllScript& hub, void (ICustomDefaultBox::*setUp)(), game::
         hub.ShopNotice();
         return false;
     }
-    (box->*setUp)();
+    if (!(box->*setUp)()) return false;  // no picture to buy: nothing is paid
     choose();
     game::menu::Pay(price, caller);
     hub.RenewalGems();

@@ -32,6 +32,7 @@ const PanelRoute kRoutes[] = {
     ZV_ROUTE(eventBS, mainMenu, OpenEvents, ClosedEvents, kHomeLeaves),
     ZV_ROUTE(brawlPass, mainMenu, OpenZorbPass, ClosedZorbPass, kHomeHides),
     ZV_ROUTE(brawlersMenu, mainMenu, OpenBrawlers, ClosedBrawlers, kHomeHides),
+    ZV_ROUTE(customCaseMenu, mainMenu, OpenCustomCase, ClosedCustomCase, kHomeHides),
     ZV_ROUTE(friends, mainMenu, OpenFriendMenu, ClosedFriendMenu, kHomeLeaves),
     ZV_ROUTE(errorMenu, mainMenu, OpenErrorMenu, CloseErrorMenu, kHomeLeaves),
     ZV_ROUTE(informationMenu, mainMenu, OpenInformation, CloseInformation, kHomeLeaves),

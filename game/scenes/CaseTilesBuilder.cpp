@@ -165,6 +165,24 @@ void Tile(const MenuContext& c, zv::Transform* strip, const CaseTile& t, float x
     }
 }
 
+// The custom case's tile: it opens the custom case's panel, where the case is made and opened.
+void CustomTile(const MenuContext& c, zv::Transform* strip, float x) {
+    zv::GameObject* tile = zv::GameObject::Create<zv::RectTransform>("custom", strip);
+    TopLeft(tile, x, 14.0f, {kTileWidth, kTileHeight});
+    constexpr auto kOpen = ZV_NAMED(AllScript, OpenCustomCase);
+    zv::Image* face = Box(c, tile->transform(), kOpen, Palette::Navy.WithAlpha(0.88f), 34.0f);
+    zv::UiFactory::Rect(face->gameObject())->Stretch();
+    face->SetBorder(5.0f, Accent(art::CaseColor::Pink));
+    Bind(c, MakePressable(face), &c.hub, kOpen);
+    zv::Image* picture = Picture(c, face->transform(), "CasePicture", c.art.Case(art::CaseColor::Pink, false));
+    TopCentre(picture->gameObject(), 26.0f, {150.0f, 150.0f});
+    zv::Text* title = Label(c, face->transform(), "CaseTitle", "Свой кейс", 34);
+    TopCentre(title->gameObject(), 176.0f, {kTileWidth - 24.0f, 46.0f});
+    zv::Text* note = Label(c, face->transform(), "CaseNote", "Твои бойцы", 26, zv::TextAnchor::MiddleCenter,
+                           Palette::Pink);
+    TopCentre(note->gameObject(), kTileHeight - 60.0f, {kTileWidth - 24.0f, 48.0f});
+}
+
 // One line of the odds: the rarity's name in its colour and the chance at the right.
 void OddsRow(const MenuContext& c, zv::Transform* list, CaseOddsPanel& panel, size_t slot, const char* text,
              zv::Color color) {
@@ -251,13 +269,15 @@ void BuildCaseTiles(const MenuContext& c, const std::vector<CaseTile>& tiles, Op
     TopLeft(band, 0.0f, kCaseRowTop, {kScreenWidth, kCaseRowHeight});
     zv::Text* header = Label(c, band->transform(), "CaseRowTitle", "Кейсы", 46, zv::TextAnchor::MiddleLeft);
     TopLeft(header->gameObject(), kMargin, 0.0f, {600.0f, kHeader});
-    const float width = 2 * kMargin + static_cast<float>(tiles.size()) * kTileWidth +
-                        (static_cast<float>(tiles.size()) - 1) * kTileGap;
+    // The custom case's tile comes last.
+    const auto count = static_cast<float>(tiles.size() + 1);
+    const float width = 2 * kMargin + count * kTileWidth + (count - 1) * kTileGap;
     zv::Transform* strip = Strip(band->transform(), width);
     const int catalogue = Assets::Scripts::BrawlerCatalogue::Get().Count();
     for (size_t i = 0; i < tiles.size(); ++i)
         Tile(c, strip, tiles[i], kMargin + static_cast<float>(i) * (kTileWidth + kTileGap), opener, odds,
              catalogue, catalogue);
+    CustomTile(c, strip, kMargin + static_cast<float>(tiles.size()) * (kTileWidth + kTileGap));
 }
 
 FirstCaseOpen* BuildCases(const MenuContext& c, zv::Transform* canvas) {
@@ -265,6 +285,7 @@ FirstCaseOpen* BuildCases(const MenuContext& c, zv::Transform* canvas) {
     CaseOddsPanel* odds = BuildCaseOdds(c, canvas, opener);
     BuildCaseTiles(c, CaseTiles::Get().Tiles(), opener, odds);
     BuildSavedPrize(c, canvas, CaseTiles::Get().NewTile());
+    BuildDebugPanel(c, opener);
     return BuildFirstCase(c, canvas);
 }
 

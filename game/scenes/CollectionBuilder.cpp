@@ -36,25 +36,12 @@ zv::ColorBlock CellColors() {
 void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& filler, std::int32_t id,
           float cell) {
     AllScript& hub = c.hub;
-    constexpr auto kOpen = ZV_NAMED(AllScript, OpenBrawlerDescription);
-    zv::Image* back = Box(c, content, CallName(kOpen, id), Palette::Ink.WithAlpha(0.45f), 28.0f);
-    zv::Button* button = MakePressable(back);
-    button->SetColors(CellColors());
-    button->SetInteractable(false);
-    Bind(c, button, &hub, kOpen, id);
-    hub.brawlerMassSelect.emplace_back(button);
-
-    zv::Image* portrait = c.ui.CreateImage(
-        back->transform(), "Portrait",
-        art::RarityColor(static_cast<art::Rarity>(hub.brawlerUI.RarityOf(id))).WithAlpha(0.5f));
-    portrait->SetCornerRadius(30.0f);
-    portrait->SetRaycastTarget(false);
-    TopLeft(portrait->gameObject(), 0.0f, 0.0f, {cell, cell});
-    filler.Add(portrait, id);
-    zv::Text* name = c.ui.CreateText(back->transform(), "Name", hub.listBrawler[static_cast<size_t>(id)], 28);
-    name->SetBold(true);
-    name->SetBestFit(true, 15, 28);
-    TopLeft(name->gameObject(), 8.0f, cell, {cell - 16.0f, kNameHeight - 6.0f});
+    const CollectionCell made =
+        MakeCollectionCell(c, content, id, cell,
+                           art::RarityColor(static_cast<art::Rarity>(hub.brawlerUI.RarityOf(id))).WithAlpha(0.5f),
+                           hub.listBrawler[static_cast<size_t>(id)]);
+    hub.brawlerMassSelect.emplace_back(made.button);
+    filler.Add(made.portrait, id);
 }
 
 void Grid(const MenuContext& c, const PanelFrame& frame) {
@@ -75,6 +62,7 @@ void Grid(const MenuContext& c, const PanelFrame& frame) {
     filler->SetPictures(&hub.brawlerUI);
     const std::vector<std::int32_t> ids =
         Assets::Scripts::Case::CaseTiles::Get().GridCatalogueIds(hub.brawlerUI.size(), hub.brawlerUI.size());
+    BuildCustomBrawlerCells(c, scroll->content(), cell);
     for (const std::int32_t id : ids) Cell(c, scroll->content(), *filler, id, cell);
 }
 
@@ -106,6 +94,25 @@ void Description(const MenuContext& c, const PanelFrame& frame) {
 }
 
 }  // namespace
+
+CollectionCell MakeCollectionCell(const MenuContext& c, zv::Transform* content, std::int32_t id, float cell,
+                                  zv::Color portraitColor, const std::string& name) {
+    constexpr auto kOpen = ZV_NAMED(AllScript, OpenBrawlerDescription);
+    zv::Image* back = Box(c, content, CallName(kOpen, id), Palette::Ink.WithAlpha(0.45f), 28.0f);
+    zv::Button* button = MakePressable(back);
+    button->SetColors(CellColors());
+    button->SetInteractable(false);
+    Bind(c, button, &c.hub, kOpen, id);
+    zv::Image* portrait = c.ui.CreateImage(back->transform(), "Portrait", portraitColor);
+    portrait->SetCornerRadius(30.0f);
+    portrait->SetRaycastTarget(false);
+    TopLeft(portrait->gameObject(), 0.0f, 0.0f, {cell, cell});
+    zv::Text* label = c.ui.CreateText(back->transform(), "Name", name, 28);
+    label->SetBold(true);
+    label->SetBestFit(true, 15, 28);
+    TopLeft(label->gameObject(), 8.0f, cell, {cell - 16.0f, kNameHeight - 6.0f});
+    return {back->gameObject(), button, back, portrait, label};
+}
 
 void BuildCollection(const MenuContext& c, zv::Transform* canvas) {
     Grid(c, MenuPanel(c, canvas, &AllScript::brawlersMenu, "Бойцы"));

@@ -10,7 +10,10 @@
 #include "game/art/NewsArt.h"
 #include "game/art/Palette.h"
 #include "game/art/SoundKit.h"
+#include "game/art/RarityColor.h"
 #include "game/cases/BrawlerCatalogue.h"
+#include "game/cases/ChooseCustomBrawler.h"
+#include "game/cases/CustomDefaultBox.h"
 #include "game/menu/AllScript.h"
 #include "game/menu/PanelRoutes.h"
 #include "game/menu/ProfilePrices.h"
@@ -40,6 +43,19 @@ void PaintPortraitsAhead(const Assets::Scripts::BrawlerPictures& pictures) {
     zv::GameObject::Create("ArtPreparer")->AddComponent<art::ArtPreparer>()->portraits = std::move(missing);
 }
 
+// The chooser of the custom brawlers on the hub's object, and the custom case's editor.
+void AddCustomBrawlers(zv::GameObject& camera, AllScript& hub) {
+    auto* chooser = camera.AddComponent<Assets::Scripts::Custom::ChooseCustomBrawler>();
+    chooser->_allScript = &hub;
+    chooser->_legendaryOpenColor = art::RarityColor(art::Rarity::Legendary).WithAlpha(0.55f);
+    chooser->_epicOpenColor = art::RarityColor(art::Rarity::Epic).WithAlpha(0.55f);
+    chooser->_defaultOpenColor = art::RarityColor(art::Rarity::Default).WithAlpha(0.55f);
+    hub._chooseCustomBrawler = chooser;
+    auto* box = zv::GameObject::Create("CustomDefaultBox")->AddComponent<CustomDefaultBox>();
+    box->_allScript = &hub;
+    hub.customDefaultBox = box;
+}
+
 // The hub on the camera's object, with its sound and its catalogue.
 AllScript* MakeHub(art::ArtKit& kit) {
     zv::GameObject* camera = zv::GameObject::Create("Main Camera");
@@ -62,6 +78,7 @@ AllScript* MakeHub(art::ArtKit& kit) {
     hub->backGroundArray =
         SpriteArray(art::BackgroundArt::kCount, [&kit](int i) { return kit.Background(i); });
     hub->newsImgArr = SpriteArray(art::NewsArt::kCount, [&kit](int i) { return kit.News(i); });
+    AddCustomBrawlers(*camera, *hub);
     hub->_rarityGlows = SpriteArray(static_cast<int>(art::Rarity::Monochromatic) + 1,
                                     [&kit](int r) { return kit.RarityGlow(static_cast<art::Rarity>(r)); });
     return hub;
@@ -98,6 +115,7 @@ AllScript* BuildMainMenu() {
     menu::BuildInfoPanels(c, canvas);
     menu::BuildProfileModals(c, canvas);
     FirstCaseOpen* firstCase = menu::BuildCases(c, canvas);
+    menu::BuildCustomCase(c, canvas);
     menu::BuildPassDrops(c, canvas);
     menu::BuildCodeMenu(c, canvas);
     menu::BuildSideMenu(c, canvas, sideMenu);

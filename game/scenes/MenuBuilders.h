@@ -3,12 +3,20 @@
 #include "game/menu/AllScript.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
+#include <cstdint>
 #include <string>
+
+namespace Assets::Scripts::Case {
+class OpenNewCaseSystem;
+}
 
 class FirstCaseOpen;
 
 namespace zv {
 class Button;
+class GameObject;
+class Image;
+class Text;
 class Transform;
 }  // namespace zv
 
@@ -26,6 +34,19 @@ struct MenuContext : widgets::ScreenContext {
 widgets::PanelFrame MenuPanel(const MenuContext& c, zv::Transform* canvas,
                               zv::Ref<zv::GameObject> AllScript::*panel, const std::string& title);
 
+// One button of the collection grid: a dark box named after the description it opens for
+// brawler `id` (unusable until the hub says otherwise), a `cell`-sized portrait area in
+// `portraitColor` at its top and the name under it.
+struct CollectionCell {
+    zv::GameObject* root;
+    zv::Button* button;
+    zv::Image* back;
+    zv::Image* portrait;
+    zv::Text* name;
+};
+CollectionCell MakeCollectionCell(const MenuContext& c, zv::Transform* content, std::int32_t id, float cell,
+                                  zv::Color portraitColor, const std::string& name);
+
 // The band of the main screen that holds the row of case tiles, from the screen's top.
 inline constexpr float kCaseRowTop = 1180.0f;
 inline constexpr float kCaseRowHeight = 360.0f;
@@ -37,6 +58,12 @@ void BuildBackdrop(const MenuContext& c, zv::Transform* canvas);
 zv::Button* BuildMainScreen(const MenuContext& c, zv::Transform* canvas);
 // "brawlersMenu" (the collection grid) and "brawlersDescription".
 void BuildCollection(const MenuContext& c, zv::Transform* canvas);
+// The chooser's ten custom brawlers, first in the collection grid's `content`, hidden until the
+// custom case is complete (CustomCaseBuilder.cpp).
+void BuildCustomBrawlerCells(const MenuContext& c, zv::Transform* content, float cell);
+// The custom case: its tile at the end of the case row, its panel with the slot list and the
+// slot settings, its notices and its opening screen (CustomCaseBuilder.cpp and the files beside).
+void BuildCustomCase(const MenuContext& c, zv::Transform* canvas);
 // "profile" with "bread".
 void BuildProfile(const MenuContext& c, zv::Transform* canvas);
 // "eventBS", the mini-game chooser.
@@ -67,6 +94,9 @@ FirstCaseOpen* BuildCases(const MenuContext& c, zv::Transform* canvas);
 // The first start: "addNickname", the nickname panel a new player meets instead of the main menu,
 // leading to `firstCase`; and the clearing of the older account keys. Built last, over everything.
 void BuildFirstStart(const MenuContext& c, zv::Transform* canvas, FirstCaseOpen* firstCase);
+// The developer's debug panel, only in the development environment (--dev): its switches clear
+// brawlers or the custom case, or raise `opener`'s drop chance (DebugPanelBuilder.cpp).
+void BuildDebugPanel(const MenuContext& c, Assets::Scripts::Case::OpenNewCaseSystem* opener);
 
 // ---- the economy's screens ----
 // The shop's offers under its balances: coins for gems and tickets, the ads-for-gems ladder, the

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/Palette.h"
 #include "game/art/RarityColor.h"
-#include "game/cases/PassBrawlerDrop.h"
+#include "game/cases/OpenCase.h"
 #include "game/menu/PassPrizes.h"
 #include "game/scenes/MenuBuilders.h"
 #include "game/scenes/widgets/Pulse.h"
@@ -139,10 +139,12 @@ void ClaimedPictures(const MenuContext& c) {
 void Drop(const MenuContext& c, zv::Transform* canvas, const Name& name, std::int32_t brawler) {
     constexpr zv::Vector2 kCard{860.0f, 1240.0f};
     const Modal modal = HubPopup(c, canvas, name, kCard, "Новый боец!");
-    // The older case opener's pass variant belongs here; until it exists this grants the brawler.
-    auto* drop = modal.root->AddComponent<PassBrawlerDrop>();
-    drop->_allScript = &c.hub;
-    drop->brawler = brawler;
+    // The oldest case screen's display variant: it grants its brawler the first time it is shown.
+    auto* drop = modal.root->AddComponent<OpenCase>();
+    drop->orvel = brawler != 51;
+    drop->kotolt = brawler != 50;
+    drop->methodsMainCamera = &c.hub;
+    drop->obj = modal.root;
     const auto rarity = static_cast<art::Rarity>(c.hub.brawlerUI.RarityOf(brawler));
     zv::Image* ground = Picture(c, modal.card, "DropGround", c.art.RarityBackdrop(rarity));
     ground->SetPreserveAspect(false);
@@ -157,7 +159,7 @@ void Drop(const MenuContext& c, zv::Transform* canvas, const Name& name, std::in
         Paragraph(c, modal.card, "DropNote", "Награда пропуска уже в твоей коллекции.", 38, Palette::Cream);
     note->SetAlignment(zv::TextAnchor::UpperCenter);
     TopCentre(note->gameObject(), 920.0f, {kCard.x - 100.0f, 100.0f});
-    constexpr auto kClose = ZV_NAMED(PassBrawlerDrop, zorbPassOn);
+    constexpr auto kClose = ZV_NAMED(OpenCase, zorbPassOn);
     zv::Button* close = ChunkyButton(c, modal.card, kClose, "Ура!", art::ButtonColor::Green, 60);
     TopCentre(close->gameObject(), kCard.y - 190.0f, {440.0f, 140.0f});
     Bind(c, close, drop, kClose);

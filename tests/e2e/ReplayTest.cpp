@@ -1,15 +1,13 @@
 // A headless run repeats exactly: the same script, seed, start time and files, run twice at once
 // beside a CPU-heavy load, leave the same output and dumps, screenshots, save files, preference
 // values and analytics journal, byte for byte (the journal's times aside).
+#include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <atomic>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -17,8 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -78,32 +74,8 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 // One run of the script in a folder of its own, started at once; Wait() gives its exit status.
 class ScriptRun {
 public:
-    explicit ScriptRun(const fs::path& folder) : folder_(folder) {
-        fs::copy(kSource / "tests/e2e/data/registered", folder_ / "data", fs::copy_options::recursive);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
-        const std::string out = (folder_ / "out.txt").string();
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        std::vector<std::string> args = {ZV_GAME_BINARY, "--headless",
-                                         "--data-dir",   (folder_ / "data").string(),
-                                         "--seed",       "7",
-                                         "--now",        "2024-05-01T12:00:00",
-                                         "--script",     kScript.string()};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        spawned_ = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    int Wait() {
-        if (!spawned_) return -1;
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    explicit ScriptRun(const fs::path& folder) : folder_(folder) {}
+    int Wait() { return game_.Wait(); }
 
     // What the run left, by name.
     std::vector<std::pair<std::string, std::string>> Traces() const {
@@ -121,9 +93,16 @@ public:
     }
 
 private:
+    // The folder, with the registered player's files copied in first.
+    static const fs::path& Start(const fs::path& folder) {
+        fs::copy(kSource / "tests/e2e/data/registered", folder / "data", fs::copy_options::recursive);
+        return folder;
+    }
+
     fs::path folder_;
-    pid_t pid_ = 0;
-    bool spawned_ = false;
+    zv::test::GameProcess game_{Start(folder_),
+                                {ZV_GAME_BINARY, "--headless", "--data-dir", (folder_ / "data").string(), "--seed", "7",
+                                 "--now", "2024-05-01T12:00:00", "--script", kScript.string()}};
 };
 
 // Busy threads on every core but one while the runs go.

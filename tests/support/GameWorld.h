@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,15 @@ public:
         config_.dataDir = dir_.path();
         StartEngine();
     }
-    virtual ~TestWorld() = default;
+    virtual ~TestWorld() {
+        engine_.reset();  // its writes first
+        // The custom brawlers' pictures lie beside the folder: their folder's name and every
+        // file's name start with the folder's name and "_CustomCaseData".
+        std::error_code ec;
+        const std::string prefix = dir_.path().filename().string() + "_CustomCaseData";
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path().parent_path(), ec))
+            if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove_all(entry.path(), ec);
+    }
 
     // Ends the running engine (waiting for its writes) and starts another on the same folder,
     // as the next run of the game would.
@@ -43,6 +53,10 @@ public:
         zv::FileSystem::WriteAllTextAtomic(PathOf(name), bytes);
     }
     void RemoveFile(const std::string& name) const { std::filesystem::remove_all(PathOf(name)); }
+    // The file the custom picture store keeps slot `slot`'s picture in.
+    std::filesystem::path CustomPictureFile(int slot) const {
+        return dir_.path().string() + "_CustomCaseData\\" + std::to_string(slot);
+    }
     // The copies of `name` kept aside as damaged, by file name.
     std::vector<std::string> DamagedCopies(const std::string& name) const {
         std::vector<std::string> copies;

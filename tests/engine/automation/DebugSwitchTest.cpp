@@ -57,6 +57,24 @@ TEST_P(DebugSwitchTest, TheNewestLiveSwitchRunsOnlyInTheDevelopmentEnvironment) 
     EXPECT_EQ(err.str(), "t.zvs:1: debug-switch Nothing: expected a debug switch Nothing, found GameOver\n");
 }
 
+TEST_P(DebugSwitchTest, ASwitchThatTakesANumberGetsTheScriptsNumber) {
+    if (!GetParam()) return;
+    auto* owner = GameObject::Create("owner")->AddComponent<Owner>();
+    std::vector<int> values;
+    DebugSwitches::Get().Register(owner, "ClearSlot", [&values](int v) { values.push_back(v); });
+    EXPECT_EQ(Run("debug-switch ClearSlot 12\ndebug-switch ClearSlot -3\n"), 0) << err.str();
+    EXPECT_EQ(values, (std::vector<int>{12, -3}));
+    // A number where none is taken, none where one is, and a word for a number are refused.
+    Make("plain");
+    EXPECT_EQ(Run("debug-switch GameOver 1\n"), 1);
+    EXPECT_NE(err.str().find("expected a debug switch GameOver taking a number"), std::string::npos) << err.str();
+    EXPECT_EQ(Run("debug-switch ClearSlot\n"), 1);
+    EXPECT_EQ(Run("debug-switch ClearSlot twelve\n"), 1);
+    EXPECT_NE(err.str().find("expected a number, found 'twelve'"), std::string::npos) << err.str();
+    EXPECT_EQ(values.size(), 2u);
+    EXPECT_TRUE(ran.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Development, DebugSwitchTest, ::testing::Bool());
 
 }  // namespace

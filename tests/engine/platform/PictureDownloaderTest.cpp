@@ -6,9 +6,7 @@
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/PictureRequester.h"
 #include "tests/support/LocalHttpServer.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "tests/support/PictureServer.h"
 
 #include <gtest/gtest.h>
 
@@ -23,105 +21,11 @@ namespace zv {
 namespace {
 
 using test::LocalHttpServer;
-
-std::string Png(int width, int height) {
-    const std::vector<std::uint8_t> bytes = ImageCodec::EncodePng(*Texture::Create(width, height));
-    return {bytes.begin(), bytes.end()};
-}
-
-std::string Jpeg(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    std::string bytes(256 * 1024, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const int status = IMG_SaveJPG_RW(surface, rw, 0, 80);
-    bytes.resize(status == 0 ? static_cast<size_t>(SDL_RWtell(rw)) : 0);
-    SDL_RWclose(rw);
-    SDL_FreeSurface(surface);
-    return bytes;
-}
-
-// A PNG signature and an IHDR that claim the size; the rest is not a picture at all, so only a
-// refusal made from the header can give PictureTooLarge.
-std::string ClaimedPng(std::uint32_t width, std::uint32_t height) {
-    std::string bytes = Png(1, 1).substr(0, 33);
-    for (int i = 0; i < 4; ++i) {
-        bytes[static_cast<size_t>(16 + i)] = static_cast<char>(width >> (24 - 8 * i));
-        bytes[static_cast<size_t>(20 + i)] = static_cast<char>(height >> (24 - 8 * i));
-    }
-    return bytes + std::string(64, 'x');
-}
-
-// Holds requests until the test lets them go, so a slow server needs no guessed sleep.
-class Gate {
-public:
-    void Wait() {
-        std::unique_lock lock(mutex_);
-        open_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
-    }
-    void Release() {
-        {
-            std::lock_guard lock(mutex_);
-            released_ = true;
-        }
-        open_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable open_;
-    bool released_ = false;
-};
+using test::PictureServer;
 
 class PictureDownloads : public ::testing::Test {
 protected:
-    void TearDown() override { gate.Release(); }
-
-    void Routes(httplib::Server& s) {
-        auto serve = [](std::string body, const char* type) {
-            return [body = std::move(body), type](const httplib::Request&, httplib::Response& r) {
-                r.set_content(body, type);
-            };
-        };
-        s.Get("/pic.png", serve(Png(8, 6), "image/png"));
-        s.Get("/pic.jpg", serve(Jpeg(24, 16), "image/jpeg"));
-        s.Get("/edge.png", serve(Png(4096, 2), "image/png"));
-        s.Get("/wide.png", serve(Png(5000, 10), "image/png"));
-        s.Get("/claims-4097.png", serve(ClaimedPng(4097, 4097), "image/png"));
-        s.Get("/page.html", serve("<!doctype html><html><body>nope</body></html>", "text/html"));
-        s.Get("/truncated.png", serve(Png(64, 64).substr(0, 60), "image/png"));
-        s.Get("/huge", serve(std::string(17 * 1024 * 1024, 'z'), "application/octet-stream"));
-        s.Get("/huge-chunked", [](const httplib::Request&, httplib::Response& r) {
-            r.set_chunked_content_provider("image/png", [](size_t, httplib::DataSink& sink) {
-                const std::string megabyte(1024 * 1024, 'z');
-                for (int i = 0; i < 17 && sink.is_writable(); ++i)
-                    sink.write(megabyte.data(), megabyte.size());
-                sink.done();
-                return true;
-            });
-        });
-        s.Get("/missing", [](const httplib::Request&, httplib::Response& r) {
-            r.status = 404;
-            r.set_content("not here", "text/plain");
-        });
-        // /hops/N redirects N times before the picture.
-        s.Get(R"(/hops/(\d+))", [](const httplib::Request& q, httplib::Response& r) {
-            const int left = std::stoi(q.matches[1]);
-            if (left == 0) {
-                r.set_content(Png(8, 6), "image/png");
-            } else {
-                r.set_redirect("/hops/" + std::to_string(left - 1));
-            }
-        });
-        s.Get("/to-file",
-              [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname"); });
-        s.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
-            gate.Wait();
-            r.set_content(Png(2, 2), "image/png");
-        });
-    }
-
-    Gate gate;
-    LocalHttpServer server{[this](httplib::Server& s) { Routes(s); }};
+    PictureServer server;
 };
 
 TEST_F(PictureDownloads, PngAndJpegPicturesAreDecoded) {

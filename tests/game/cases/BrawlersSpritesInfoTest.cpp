@@ -3,7 +3,7 @@
 #include "engine/core/LogCapture.h"
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/cases/BrawlerIds.h"
-#include "game/cases/CustomBrawlerSeam.h"
+#include "game/cases/CustomBrawlerData.h"
 #include "game/cases/NewCase.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameWorld.h"
@@ -12,18 +12,6 @@
 
 namespace Assets::Scripts {
 namespace {
-
-// Custom pictures told apart by their names.
-class NamedCustomBrawlers : public ICustomBrawlerSource {
-public:
-    std::shared_ptr<zv::Sprite> GetSprite(std::int32_t index) const override {
-        auto sprite = std::make_shared<zv::Sprite>();
-        sprite->name = "custom " + std::to_string(index);
-        return sprite;
-    }
-    std::string GetName(std::int32_t) const override { return {}; }
-    std::string GetDescription(std::int32_t) const override { return {}; }
-};
 
 TEST(BrawlerIds, NegativeIdsNameCustomBrawlersByTheirComplement) {
     EXPECT_EQ(BrawlerIds::CustomIndex(-1), 0);
@@ -53,7 +41,12 @@ TEST_F(BrawlersSpritesInfoTest, GivesTheCurrentBrawlersPictureOrTheCustomOneANeg
     EXPECT_EQ(skin, kit.PreparedPortrait({73, game::art::Rarity::None, 9}));  // the skin's figure
     EXPECT_EQ(skin->name, "brawler_73");
 
-    CustomBrawlerSeam::Get().Install(std::make_shared<NamedCustomBrawlers>());
+    auto* store = zv::GameObject::Create("CustomBrawlerData")->AddComponent<Custom::CustomBrawlerData>();
+    engine().RunFrames(3);  // started: the store has read its (missing) files
+    for (const int slot : {0, 9}) {
+        store->_brawlerSprites[static_cast<size_t>(slot)] = std::make_shared<zv::Sprite>();
+        store->_brawlerSprites[static_cast<size_t>(slot)]->name = "custom " + std::to_string(slot);
+    }
     for (const auto& [current, name] : {std::pair{-1, "custom 0"}, std::pair{-10, "custom 9"}}) {
         data->SetCurrentBrawler(current);
         ASSERT_NE(info->GetBrawlersSprite(), nullptr);
@@ -61,13 +54,19 @@ TEST_F(BrawlersSpritesInfoTest, GivesTheCurrentBrawlersPictureOrTheCustomOneANeg
     }
 }
 
-TEST_F(BrawlersSpritesInfoTest, WithoutAPictureToShowItLogsAndGivesNothing) {
-    for (const int current : {-1, 155}) {
-        SCOPED_TRACE(current);
-        data->SetCurrentBrawler(current);
-        zv::LogCapture log;
-        EXPECT_EQ(info->GetBrawlersSprite(), nullptr);
-        EXPECT_EQ(log.Lines().size(), 1u);
+TEST_F(BrawlersSpritesInfoTest, WhatCannotBeShownShowsTheStartingBrawlerWithALogLine) {
+    const auto starter = info->_brawlersSpritesCollection[BrawlerIds::kStartingBrawler];
+    // Without a store, then a store whose slots have no picture yet.
+    for (const bool withStore : {false, true}) {
+        if (withStore) zv::GameObject::Create("CustomBrawlerData")->AddComponent<Custom::CustomBrawlerData>();
+        engine().RunFrames(3);
+        for (const int current : {-1, -11, 155}) {
+            SCOPED_TRACE(::testing::Message() << current << (withStore ? " with a store" : ""));
+            data->SetCurrentBrawler(current);
+            zv::LogCapture log;
+            EXPECT_EQ(info->GetBrawlersSprite(), starter);
+            EXPECT_EQ(log.Lines().size(), 1u);
+        }
     }
 }
 

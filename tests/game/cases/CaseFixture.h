@@ -39,7 +39,7 @@ using Assets::Scripts::Services::DataService;
 // a registered player, with the services the cases talk to. Fingers tap as the script's `click`.
 class CaseWorld : public core_test::TestWorld {
 public:
-    CaseWorld() { Services(); }
+    explicit CaseWorld(zv::EngineConfig config = {}) : TestWorld(std::move(config)) { Services(); }
 
     // The services of a fresh run on the same data folder, as the next start of the game.
     void Restart() {

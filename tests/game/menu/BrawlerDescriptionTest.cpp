@@ -1,7 +1,8 @@
-// The hub's brawlers: the description panel with the skin-picture rule, custom brawlers through
-// their seam, the current brawler and the catalogue look-ups.
+// The hub's brawlers: the description panel with the skin-picture rule, custom brawlers from
+// their store and chooser, the current brawler and the catalogue look-ups.
 #include "engine/core/LogCapture.h"
-#include "game/cases/CustomBrawlerSeam.h"
+#include "game/cases/CustomBrawlerData.h"
+#include "game/core/PreferenceArrays.h"
 #include "tests/game/menu/MenuFixture.h"
 
 #include <vector>
@@ -9,29 +10,26 @@
 namespace menu_test {
 namespace {
 
-using Assets::Scripts::CustomBrawlerSeam;
-using Assets::Scripts::ICustomBrawlerSource;
+using Assets::Scripts::Custom::CustomBrawlerData;
 
-// Custom brawlers with names "Свой N" and their own small pictures; remembers what was asked.
-class FakeCustomBrawlers : public ICustomBrawlerSource {
-public:
-    FakeCustomBrawlers() {
-        for (int i = 0; i < 10; ++i)
-            pictures.push_back(
-                zv::Sprite::Create(zv::Texture::FromPixels(2, 2, std::vector<std::uint8_t>(16, 255))));
+// Custom brawlers "Свой N", "Нарисован N" with small pictures of their own, in a running store.
+std::vector<std::shared_ptr<zv::Sprite>> CustomBrawlers(zv::Engine& engine) {
+    std::vector<std::string> names, texts;
+    for (int i = 0; i < 10; ++i) {
+        names.push_back("Свой " + std::to_string(i));
+        texts.push_back("Нарисован " + std::to_string(i));
     }
-    std::shared_ptr<zv::Sprite> GetSprite(std::int32_t index) const override {
-        asked.push_back(index);
-        return pictures[static_cast<size_t>(index)];
-    }
-    std::string GetName(std::int32_t index) const override { return "Свой " + std::to_string(index); }
-    std::string GetDescription(std::int32_t index) const override {
-        return "Нарисован " + std::to_string(index);
-    }
-
+    PreferenceArrays::SetStringArray("names", names);
+    PreferenceArrays::SetStringArray("descriptions", texts);
+    auto* store = zv::GameObject::Create("CustomBrawlerData")->AddComponent<CustomBrawlerData>();
+    engine.RunFrames(3);  // started, its (missing) files read
     std::vector<std::shared_ptr<zv::Sprite>> pictures;
-    mutable std::vector<std::int32_t> asked;
-};
+    for (size_t i = 0; i < 10; ++i) {
+        pictures.push_back(zv::Sprite::Create(zv::Texture::FromPixels(2, 2, std::vector<std::uint8_t>(16, 255))));
+        store->_brawlerSprites[i] = pictures.back();
+    }
+    return pictures;
+}
 
 class DescriptionTest : public MenuTest {
 protected:
@@ -72,13 +70,11 @@ TEST_F(DescriptionTest, AWornSkinShowsItsPictureWithTheBrawlersOwnTexts) {
 }
 
 TEST_F(DescriptionTest, ANegativeIdOpensTheCustomBrawlerItNames) {
-    auto custom = std::make_shared<FakeCustomBrawlers>();
-    CustomBrawlerSeam::Get().Install(custom);
+    const auto pictures = CustomBrawlers(engine());
     Open(Registered);
     OpenFromGrid(-3);
-    EXPECT_EQ(custom->asked, std::vector<std::int32_t>{2});
     EXPECT_EQ(hub->idBrawler, -3);
-    EXPECT_EQ(hub->brawlerUIBrawlerDescription->sprite(), custom->pictures[2]);
+    EXPECT_EQ(hub->brawlerUIBrawlerDescription->sprite(), pictures[2]);
     EXPECT_EQ(TextOf(hub->brawlersDescriptionName), "Свой 2");
     EXPECT_EQ(TextOf(hub->brawlersDescriptionText), "Нарисован 2");
     EXPECT_TRUE(Shown("brawlersDescription"));
@@ -86,17 +82,17 @@ TEST_F(DescriptionTest, ANegativeIdOpensTheCustomBrawlerItNames) {
     // Chosen, it becomes the current brawler with its own picture on the main menu.
     ASSERT_TRUE(Tap("choiceBrawler"));
     EXPECT_EQ(data->CurrentBrawler(), -3);
-    EXPECT_EQ(hub->brawlerUIMainMenu->sprite(), custom->pictures[2]);
+    EXPECT_EQ(hub->brawlerUIMainMenu->sprite(), pictures[2]);
     EXPECT_EQ(TextOf(hub->_brawlerNameMainMenu), "Свой 2");
     hub->ChoiceDefaultBrawler();
     EXPECT_EQ(data->CurrentBrawler(), 9);
     EXPECT_EQ(hub->brawlerUIMainMenu->sprite(), hub->brawlerUI[9]);
 }
 
-TEST_F(DescriptionTest, WithoutCustomBrawlersOrOutsideTheCatalogueNothingChanges) {
+TEST_F(DescriptionTest, OutsideTheCatalogueAndTheCustomBrawlersNothingChanges) {
     Open(Registered);
     hub->OpenBrawlers();
-    for (const std::int32_t id : {-3, -11, 155}) {
+    for (const std::int32_t id : {-11, 155}) {
         SCOPED_TRACE(id);
         zv::LogCapture log;
         hub->OpenBrawlerDescription(id);

@@ -13,8 +13,8 @@ using Assets::Scripts::ICustomDefaultBox;
 // Counts what the hub asks of the custom case editor.
 struct FakeCustomBox : ICustomDefaultBox {
     int setAvatar = 0, setBackground = 0, showAvatar = 0, showBackground = 0;
-    void RenewalCustomAvatar() override { ++setAvatar; }
-    void RenewalCustomBG() override { ++setBackground; }
+    bool RenewalCustomAvatar() override { return ++setAvatar > 0; }
+    bool RenewalCustomBG() override { return ++setBackground > 0; }
     void RenewalStartCustomAvatar() override { ++showAvatar; }
     void RenewalStartCustomBG() override { ++showBackground; }
 };
@@ -154,7 +154,7 @@ TEST_F(CustomisationTest, AStrayStoredBackgroundShowsTheFirstAndKeepsTheValue) {
     EXPECT_EQ(zv::Prefs::GetInt("IdBG"), 40);
 }
 
-TEST_F(CustomisationTest, WithoutTheEditorTheCustomButtonsLogAndTakeNothing) {
+TEST_F(CustomisationTest, WithoutAPreviewedPictureTheCustomButtonsLogAndTakeNothing) {
     OpenWith(500);
     zv::LogCapture log;
     ASSERT_TRUE(Tap("OpenProfileMenu"));
@@ -166,12 +166,12 @@ TEST_F(CustomisationTest, WithoutTheEditorTheCustomButtonsLogAndTakeNothing) {
     EXPECT_EQ(data->Gems(), 500);
     EXPECT_EQ(data->SelectedAvatar(), 0);
     EXPECT_EQ(zv::Prefs::GetInt("IdBG"), 0);
-    EXPECT_EQ(log.Count("not installed"), 2);
+    EXPECT_EQ(log.Count("No picture was previewed from the address"), 2);
 }
 
 TEST_F(CustomisationTest, WithTheEditorTheCustomPicturesArePaidEachTimeAndShownAgainAtTheNextStart) {
-    const auto box = InstallBox();
     OpenWith(150);
+    const auto box = InstallBox();  // in place of the menu's own editor
     hub->BuyCustomAvatar();
     hub->BuyCustomBg();
     EXPECT_EQ(box->setAvatar, 1);
@@ -190,7 +190,7 @@ TEST_F(CustomisationTest, WithTheEditorTheCustomPicturesArePaidEachTimeAndShownA
     EXPECT_EQ(box->showBackground, 1);
 }
 
-TEST_F(CustomisationTest, AStoredCustomChoiceWithoutTheEditorShowsTheFirstPicturesAndIsKept) {
+TEST_F(CustomisationTest, AStoredCustomChoiceWithoutAStoredAddressShowsTheFirstPicturesAndIsKept) {
     zv::Prefs::SetInt("IdBG", AllScript::kCustomPicture);
     Open([](DataService& d) {
         Registered(d);

@@ -56,6 +56,9 @@ public:
     // A finger on the element `name`, or a key, as a player would (see tests/support/Fingers.h).
     ::testing::AssertionResult Tap(const std::string& name) { return zv::test::Tap(engine(), name); }
     void Key(zv::KeyCode key) { zv::test::Key(engine(), key); }
+    ::testing::AssertionResult Drag(const std::string& name, float dx, float dy) {
+        return zv::test::Drag(engine(), name, dx, dy);
+    }
 
     static zv::GameObject* Find(const std::string& name) { return zv::ObjectFinder::Find(name, true); }
     static bool Shown(const std::string& name) {

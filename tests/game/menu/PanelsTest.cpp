@@ -34,6 +34,10 @@ TEST_F(PanelsTest, EveryPanelOpensFromItsParentAndItsBackButtonAndEscGoBack) {
         ASSERT_FALSE(Shown(route.panel.member));
         for (const bool byEscape : {false, true}) {
             ReachParentOf(route);
+            // The custom case's tile ends the row of cases.
+            if (route.panel.member == &AllScript::customCaseMenu) {
+                ASSERT_TRUE(Drag("CaseTiles", -4000.0f, 0.0f));
+            }
             ASSERT_TRUE(Tap(route.open.name));
             EXPECT_TRUE(Shown(route.panel.member));
             EXPECT_FALSE(Shown(route.parent));

@@ -80,7 +80,6 @@ TEST_F(PassTest, APrizePaysOnceAndIsSavedAtOnce) {
 }
 
 TEST_F(PassTest, PrizeTenIsItsBrawlerAndPrizesOneAndTenAreStoredInTheirForm) {
-    zv::LogCapture log;
     AllScript& menu = OpenPass(150);
     ASSERT_TRUE(Tap(Prize(0)));
     ASSERT_TRUE(Tap(Prize(9)));
@@ -89,14 +88,15 @@ TEST_F(PassTest, PrizeTenIsItsBrawlerAndPrizesOneAndTenAreStoredInTheirForm) {
     EXPECT_TRUE(menu.brawlerMassSelect[50]->interactable());
     EXPECT_EQ(TextOf(menu.statistics5), "2");
     EXPECT_EQ(data->Gems(), 0);
-    EXPECT_TRUE(log.Contains("[PassBrawlerDrop::OnEnable] Brawler 50 granted directly"));
     EXPECT_TRUE(Shown("menuDropKotolit"));
+    EXPECT_FLOAT_EQ(menu.musicFx->volume(), 0.02f);  // ducked while the prize is shown
     EXPECT_EQ(TextOf("menuDropKotolit/Card/DropName"), "Котольт");
     EXPECT_EQ(menu.zorbPassPriseMassImg[9]->sprite(), menu.zorbPassButtonUsedKotolit);
     EXPECT_TRUE(Saved()->BrawlersArray[50]);
     ASSERT_TRUE(Tap("zorbPassOn"));
     EXPECT_FALSE(Shown("menuDropKotolit"));
     EXPECT_TRUE(Shown("brawlPass"));
+    EXPECT_FLOAT_EQ(menu.musicFx->volume(), AllScript::kMenuMusicVolume);
 
     // The next start shows both as claimed.
     AllScript& again = Open();
@@ -104,6 +104,20 @@ TEST_F(PassTest, PrizeTenIsItsBrawlerAndPrizesOneAndTenAreStoredInTheirForm) {
     EXPECT_EQ(again.zorbPassPriseMassImg[0]->sprite(), again.zorbPassButtonUsedCoins);
     EXPECT_EQ(again.zorbPassPriseMassImg[9]->sprite(), again.zorbPassButtonUsedKotolit);
     EXPECT_NE(again.zorbPassPriseMassImg[1]->sprite(), again.zorbPassButtonUsedGems);
+}
+
+TEST_F(PassTest, PrizeTwentyIsItsBrawlerAndEscClosesItsPanelWithTheMusicBack) {
+    AllScript& menu = OpenPass(300);
+    ASSERT_TRUE(Tap(Prize(19)));
+    EXPECT_TRUE(data->BrawlersArray()[51]);
+    EXPECT_FALSE(data->BrawlersArray()[50]);  // only the prize pressed
+    EXPECT_TRUE(Saved()->BrawlersArray[51]);
+    EXPECT_TRUE(Shown("menuDropOrvel_tanis"));
+    EXPECT_EQ(TextOf("menuDropOrvel_tanis/Card/DropName"), menu.GetBrawlerName(51));
+    Key(zv::KeyCode::Escape);
+    EXPECT_FALSE(Shown("menuDropOrvel_tanis"));
+    EXPECT_TRUE(Shown("brawlPass"));
+    EXPECT_FLOAT_EQ(menu.musicFx->volume(), AllScript::kMenuMusicVolume);
 }
 
 TEST_F(PassTest, AFlagValueThatIsNotBase64ReadsAsTwentyUnclaimedPrizes) {
