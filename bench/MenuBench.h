@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -17,17 +18,19 @@ namespace bench {
 
 using Assets::Scripts::Services::DataService;
 
-// An engine with the menu's services and a registered player; the menu itself is built by Open().
+// An engine with the menu's services and a registered player who has collected today's daily
+// reward (so the calendar stays closed); the menu itself is built by Open().
 struct Menu {
     explicit Menu(int width = 540, int height = 960) {
         engine.AddSystem<zv::RenderSystem>(zv::DisplaySettings{.width = width, .height = height});
         engine.AddSystem<zv::UISystem>();
-        zv::GameObject::Create("GameCore")->AddComponent<GameCore>();
+        auto* core = zv::GameObject::Create("GameCore")->AddComponent<GameCore>();
         zv::GameObject::Create("AnalyticsService")
             ->AddComponent<Assets::Scripts::Services::AnalyticsService>();
         auto* data = zv::GameObject::Create("DataService")->AddComponent<DataService>();
         data->_brawlersCount = Assets::Scripts::BrawlerCatalogue::Get().Count();
-        engine.RunUntil([data] { return data->IsLoaded(); }, 600);
+        engine.RunUntil([data, core] { return data->IsLoaded() && core->SaveData.has_value(); }, 600);
+        if (core->SaveData) core->SaveData->LastCollectionDate = zv::Clock::Now();
         data->SetNickname("Вимо");
         data->SetAuthorization(2);  // registered, so the menu shows rather than the nickname panel
         data->SetAge(1);            // the age question answered

@@ -13,6 +13,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/menu/AllScript.h"
+#include "game/rewards/DailyRewardManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "bench/MenuBench.h"
@@ -113,14 +114,15 @@ void BM_IdleFrameDrawSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameDrawSoftware)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// A panel on screen, opened by its operation: the collection grid (155 buttons, the visible
-// portraits drawn), the shop (its offers following the ticket balance every frame) and the pass
-// (twenty prizes, the ready ones glowing), the custom case (its ten slots and their labels).
-template <void (AllScript::*Open)()>
-void BM_PanelFrameDrawSoftware(benchmark::State& state) {
+// A panel on screen, opened as its button opens it: the collection grid (155 buttons, the visible
+// portraits drawn), the shop (its offers following the ticket balance every frame), the pass
+// (twenty prizes, the ready ones glowing), the custom case (its ten slots and their labels) and
+// the daily-reward calendar (thirty days, today's collected, tomorrow's marked).
+void BM_PanelFrameDrawSoftware(benchmark::State& state, void (*open)(AllScript&)) {
     Menu menu;
     menu.Open();
-    (menu.hub->*Open)();
+    menu.engine.RunFrames(10);  // the calendar has decided that today's reward is taken
+    open(*menu.hub);
     menu.engine.RunFrames(200);  // every portrait in
     zv::RenderSystem& render = zv::RenderSystem::Get();
     render.DrawNow();
@@ -129,17 +131,21 @@ void BM_PanelFrameDrawSoftware(benchmark::State& state) {
         benchmark::DoNotOptimize(render.DrawNow());
     }
 }
-BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenBrawlers>)
+BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, collection, [](AllScript& hub) { hub.OpenBrawlers(); })
     ->Name("BM_CollectionFrameDrawSoftware")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenShop>)
+BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, shop, [](AllScript& hub) { hub.OpenShop(); })
     ->Name("BM_ShopFrameDrawSoftware")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenZorbPass>)
+BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, pass, [](AllScript& hub) { hub.OpenZorbPass(); })
     ->Name("BM_PassFrameDrawSoftware")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanelFrameDrawSoftware<&AllScript::OpenCustomCase>)
+BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, custom_case, [](AllScript& hub) { hub.OpenCustomCase(); })
     ->Name("BM_CustomCaseFrameDrawSoftware")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PanelFrameDrawSoftware, calendar,
+                  [](AllScript& hub) { hub._dailyRewardManager->OpenDailyRewards(); })
+    ->Name("BM_CalendarFrameDrawSoftware")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

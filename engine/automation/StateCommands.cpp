@@ -1,11 +1,12 @@
-// Script commands on stored and reported state: preferences, the log, the clipboard, and the
-// game's profile and analytics through the hooks the game installs.
+// Script commands on stored and reported state: preferences, the log, the clipboard, the device
+// clock, and the game's profile and analytics through the hooks the game installs.
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/CommandTable.h"
 #include "engine/automation/DebugSwitches.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/ValueText.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -122,6 +123,14 @@ R ExpectEvent(const ScriptLine& line, bool wanted) {
                   : R::Fail("event " + ValueText::Quote(name) + " not sent", "sent");
 }
 
+// The device clock jumps to TIME and runs on from there, as --now starts it.
+R SetClock(ScriptRunner& runner, const ScriptLine& line) {
+    const std::optional<DateTime> time = DateTime::ParseRoundTrip(line.args[0]);
+    if (!time) return R::Fail("an ISO-8601 date and time", line.args[0]);
+    runner.engine().GetClock().SetFixed(*time);
+    return R::Pass();
+}
+
 // A developer switch, only in the development environment (--dev), with a number for the
 // switches that take one.
 R DebugSwitch(ScriptRunner& runner, const ScriptLine& line) {
@@ -162,6 +171,7 @@ void AddStateCommands(CommandTable& t) {
     t.Add("expect-no-event", {"expect-no-event NAME", 1, kText,
                               [](ScriptRunner&, const ScriptLine& l) { return ExpectEvent(l, false); }});
     t.Add("debug-switch", {"debug-switch NAME [VALUE]", 1, 2, DebugSwitch});
+    t.Add("set-clock", {"set-clock TIME", 1, 1, SetClock});
 }
 
 }  // namespace zv

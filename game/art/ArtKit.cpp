@@ -7,6 +7,7 @@
 #include "game/art/BreadArt.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/CurrencyArt.h"
+#include "game/art/FestiveArt.h"
 #include "game/art/GlowArt.h"
 #include "game/art/NewsArt.h"
 #include "game/art/PassArt.h"
@@ -91,6 +92,24 @@ SpritePtr ArtKit::GemPile(int l) {
 }
 SpritePtr ArtKit::CoinPile(int l) {
     return Get(Key("coin_pile", l), [l] { return CurrencyArt::CoinPile(l); });
+}
+SpritePtr ArtKit::Calendar() {
+    return Get("calendar", FestiveArt::Calendar);
+}
+SpritePtr ArtKit::Gift() {
+    return Get("gift", FestiveArt::Gift);
+}
+SpritePtr ArtKit::Snowflake() {
+    return Get("snowflake", FestiveArt::Snowflake);
+}
+SpritePtr ArtKit::FirTree() {
+    return Get("fir_tree", FestiveArt::FirTree);
+}
+SpritePtr ArtKit::Garland() {
+    return Get("garland", FestiveArt::Garland);
+}
+SpritePtr ArtKit::SnowCap() {
+    return Get("snow_cap", FestiveArt::SnowCap);
 }
 SpritePtr ArtKit::Case(CaseColor c, bool open) {
     return Get(Key("case", I(c), open), [c, open] { return open ? CaseArt::Open(c) : CaseArt::Closed(c); });
@@ -272,13 +291,15 @@ std::vector<std::vector<SpritePtr>> ArtKit::CommonGroups() {
     }
     for (int r = 1; r <= 4; ++r) groups.push_back({RarityBackdrop(static_cast<Rarity>(r))});
     // What the main menu shows on entering: the default ground, the news banners, the rarity
-    // glows and the avatars, so its first frame paints nothing.
+    // glows, the avatars, and the calendar's and the gift's pictures, so its first frame paints
+    // nothing.
     groups.push_back({Background(0)});
     groups.emplace_back();
     for (int i = 0; i < NewsArt::kCount; ++i) add(News(i));
     groups.emplace_back();
     for (int r = 0; r <= 4; ++r) add(RarityGlow(static_cast<Rarity>(r)));
     for (int i = 0; i < AvatarArt::kCount; ++i) add(Avatar(i));
+    groups.push_back({Calendar(), Gift(), Snowflake(), FirTree()});
     return groups;
 }
 

@@ -50,6 +50,13 @@ public:
     std::shared_ptr<zv::Sprite> Case(CaseColor color, bool open);
     // A pass prize's picture faded and stamped as claimed (PassArt), made once per picture.
     std::shared_ptr<zv::Sprite> Claimed(const std::shared_ptr<zv::Sprite>& prize);
+    // The daily rewards and the New Year (FestiveArt).
+    std::shared_ptr<zv::Sprite> Calendar();
+    std::shared_ptr<zv::Sprite> Gift();
+    std::shared_ptr<zv::Sprite> Snowflake();
+    std::shared_ptr<zv::Sprite> FirTree();
+    std::shared_ptr<zv::Sprite> Garland();
+    std::shared_ptr<zv::Sprite> SnowCap();
 
     std::shared_ptr<zv::Sprite> Portrait(int id, Rarity rarity);
     std::shared_ptr<zv::Sprite> SkinPortrait(int baseId, int skinId, Rarity rarity);

@@ -46,9 +46,10 @@ void CasePopupNotification::CheckPopupPermission() {
         return;
     }
     const bool dailyRewardShown = _dailyRewardManager && _dailyRewardManager->activeInHierarchy();
-    if (Services::DataService::Instance()->Authorization() != kRegistered ||
-        !zv::Prefs::HasKey(kShowFirstCaseKey) || GameCore::Instance()->SaveData->RewardPending != 0 ||
-        dailyRewardShown || !zv::Prefs::HasKey(kAgeKey))
+    const Services::DataService& data = *Services::DataService::Instance();
+    // The age answer lives in the profile (0 until the question is answered).
+    if (data.Authorization() != kRegistered || !zv::Prefs::HasKey(kShowFirstCaseKey) ||
+        GameCore::Instance()->SaveData->RewardPending != 0 || dailyRewardShown || data.Age() == 0)
         return;
     ShowUI();
 }

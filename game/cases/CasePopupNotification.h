@@ -40,7 +40,6 @@ public:
     void Start() override;
 
     static constexpr const char* kShowFirstCaseKey = "ShowFirstCase";
-    static constexpr const char* kAgeKey = "Age";
     // Real seconds the check waits for the profile and the system record to load.
     static constexpr float kLoadWaitSeconds = 5.0f;
 

@@ -67,6 +67,7 @@ CaseTile ReadTile(const nlohmann::json& item) {
     ReadBounds(item, "gems", t.minGem, t.maxGem);
     t.color = ParseColor(item.at("color").get<std::string>());
     t.isNew = item.value("new", false);
+    t.isGift = item.value("gift", false);
     if (t.code.empty()) throw std::runtime_error("a tile has an empty code");
     return t;
 }

@@ -23,6 +23,8 @@ struct CaseTile {
     game::art::CaseColor color = game::art::CaseColor::Blue;
     // The case the new-case popup announces.
     bool isNew = false;
+    // One of the cases the New Year gift opens a free copy of.
+    bool isGift = false;
 };
 
 // The row of case tiles, read once from the assets.

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/AnalyticsService.h"
+#include "game/core/RussianDate.h"
 #include "game/core/SaveSystem.h"
 #include "game/patterns/KeepFirstAwake.h"
 
@@ -33,12 +34,8 @@ void GameCore::TextForDebugDailyRewardButton() {
     zv::GameObject* canvas = zv::GameObject::Find("DebugCanvas");
     zv::Text* label = canvas != nullptr ? canvas->GetComponentInChildren<zv::Text>() : nullptr;
     if (label == nullptr || !SaveData) return;
-    // The date as the device's Russian locale prints it by default.
     const auto& last = SaveData->LastCollectionDate;
-    const std::string date = last
-                                 ? fmt::format("{:02}.{:02}.{:04} {}:{:02}:{:02}", last->Day(), last->Month(),
-                                               last->Year(), last->Hour(), last->Minute(), last->Second())
-                                 : std::string();
+    const std::string date = last ? game::RussianDateText(*last) : std::string();
     label->SetText(
         fmt::format(" CurrentDayIndex == {} and LastCollectionDate {}", SaveData->CurrentDayIndex, date));
 }

@@ -17,6 +17,7 @@
 #include "game/core/GameServices.h"
 #include "game/core/PreferenceArrays.h"
 #include "game/menu/PassPrizes.h"
+#include "game/rewards/DailyRewardManager.h"
 
 #include <algorithm>
 
@@ -87,6 +88,7 @@ void AllScript::InitializeStart() {
         RenewalBG();
         RenewalSkin();
         RenewalAge();
+        if (_dailyRewardManager) _dailyRewardManager->Construct(this);
     }
     RepairPassBrawlers(*data);
 }

@@ -27,6 +27,7 @@
 namespace Assets::Scripts::Services {
 class DataService;
 }
+class DailyRewardManager;
 namespace Assets::Scripts::Custom {
 class ChooseCustomBrawler;
 }
@@ -100,6 +101,10 @@ public:
     zv::Ref<zv::Text> _brawlerNameMainMenu;
     zv::Ref<zv::Image> _brawlerGlowMainMenu;
     SpriteArray _rarityGlows;  // by rarity value
+
+    // ==== daily rewards ====
+    // The calendar; InitializeStart hands it the hub, which starts the day's check.
+    zv::Ref<DailyRewardManager> _dailyRewardManager;
 
     // ==== custom brawlers and the custom case (AllScriptCustom.cpp) ====
     // The chooser of the custom brawlers, found on this object when the hub is created.

@@ -17,6 +17,7 @@
 #include "game/cases/CaseTiles.h"
 #include "game/cases/FirstCaseOpen.h"
 #include "game/cases/RequestCasePaymentService.h"
+#include "game/rewards/DailyRewardManager.h"
 #include "game/scenes/CaseBuilders.h"
 
 #include <fmt/format.h>
@@ -93,6 +94,7 @@ void Popup(const MenuContext& c, RequestCasePaymentService* service,
     auto* popup = zv::GameObject::Create("CasePopupNotification")->AddComponent<CasePopupNotification>();
     popup->_newCaseNameData += tile.code;
     popup->_casePaymentService = service;
+    if (c.hub._dailyRewardManager) popup->_dailyRewardManager = c.hub._dailyRewardManager->dailyRewardPanel;
     constexpr float kWidth = 860.0f, kHeight = 1040.0f;
     zv::GameObject* root = nullptr;
     zv::Transform* card =

@@ -12,6 +12,7 @@
 #include "game/scenes/BootScene.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/LoadScene.h"
+#include "game/scenes/RewardBuilders.h"
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/StartupScene.h"
 
@@ -40,7 +41,10 @@ constexpr struct {
 
 void Register(zv::SceneManager& scenes, const char* name, void (*build)(), SceneServices services) {
     scenes.Register(name, [build, services](zv::Scene&) {
-        if (services == SceneServices::Made) EnsureServices();
+        if (services == SceneServices::Made) {
+            EnsureServices();
+            EnsureReminderToast();
+        }
         build();
     });
 }

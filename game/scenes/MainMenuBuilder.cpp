@@ -18,6 +18,7 @@
 #include "game/menu/PanelRoutes.h"
 #include "game/menu/ProfilePrices.h"
 #include "game/scenes/MenuBuilders.h"
+#include "game/scenes/RewardBuilders.h"
 
 namespace game {
 namespace {
@@ -114,8 +115,10 @@ AllScript* BuildMainMenu() {
     menu::BuildSkins(c, canvas);
     menu::BuildInfoPanels(c, canvas);
     menu::BuildProfileModals(c, canvas);
+    menu::BuildDailyRewards(c);
     FirstCaseOpen* firstCase = menu::BuildCases(c, canvas);
     menu::BuildCustomCase(c, canvas);
+    menu::BuildNewYear(c, canvas, menu::GiftCases(c));
     menu::BuildPassDrops(c, canvas);
     menu::BuildCodeMenu(c, canvas);
     menu::BuildSideMenu(c, canvas, sideMenu);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/ObjectFinder.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
+#include "game/core/GameServices.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +84,22 @@ public:
         return service;
     }
     GameCore* AddGameCore() { return zv::GameObject::Create("GameCore")->AddComponent<GameCore>(); }
+    // The services of a run as the game starts them, with the profile and the system record loaded.
+    void StartGameServices() {
+        engine().System<zv::AudioSystem>();
+        engine().System<zv::UISystem>();
+        game::EnsureServices();
+        EXPECT_TRUE(engine().RunUntil(
+            [] { return DataService::Instance()->IsLoaded() && GameCore::Instance()->SaveData.has_value(); },
+            600));
+    }
+    // Today's daily reward counts as collected, so the calendar does not open over the main menu
+    // (tests of the menu's other screens); needs the system record.
+    static void DailyRewardCollectedToday() {
+        GameCore* core = GameCore::Instance();
+        ASSERT_TRUE(core != nullptr && core->SaveData.has_value());
+        core->SaveData->LastCollectionDate = zv::Clock::Now();
+    }
 
     // Waits (in real time, without running frames) until every pending worker job and
     // continuation has finished, so no timed save can happen meanwhile.
@@ -88,6 +110,11 @@ public:
         engine().SetPaused(false);
         Settle();
     }
+
+    // A scene object by name or parent/child path, hidden ones included, and a finger on one
+    // (what a test reads of the scenes is in tests/support/SceneQueries.h).
+    static zv::GameObject* Find(const std::string& path) { return zv::ObjectFinder::Find(path, true); }
+    ::testing::AssertionResult Tap(const std::string& path) { return zv::test::Tap(engine(), path); }
 
 private:
     zv::test::TempDir dir_;

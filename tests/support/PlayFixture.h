@@ -46,7 +46,7 @@ protected:
         engine().RunFrames(static_cast<int>(seconds / engine().Config().frameTime + 0.5));
     }
 
-    ::testing::AssertionResult Tap(const std::string& name) { return zv::test::Tap(engine(), name); }
+    // Keys as a player presses them; Tap (the world's) is a finger.
     void Key(zv::KeyCode key) { zv::test::Key(engine(), key); }
     void Hold(zv::KeyCode key) { zv::test::Hold(engine(), key); }
     void Release(zv::KeyCode key) { zv::test::Release(engine(), key); }

@@ -17,9 +17,10 @@ inline bool Shown(const std::string& path) {
     return o != nullptr && o->activeInHierarchy();
 }
 
-// The text of the shown label `path`, or "<none>".
+// The text of the label `path`, or "<none>"; a label on a hidden panel keeps its text, so it is
+// read too (Shown says whether the player sees it).
 inline std::string TextOf(const std::string& path) {
-    const zv::GameObject* o = zv::ObjectFinder::Find(path, false);
+    const zv::GameObject* o = zv::ObjectFinder::Find(path, true);
     const zv::Text* t = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
     return t != nullptr ? t->text() : "<none>";
 }

@@ -3,6 +3,7 @@
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TreeDump.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -152,6 +153,14 @@ TEST_F(RunnerTest, PreferencesReadBackWithTheirTypes) {
     EXPECT_EQ(err.str(), "t.zvs:1: expect-pref Coins 26: expected \"26\", found \"25\"\n");
     EXPECT_EQ(Run("expect-pref Missing 1\n"), 1);
     EXPECT_EQ(Run("set-pref-int Coins many\n"), 1);
+}
+
+TEST_F(RunnerTest, SetClockMovesTheDeviceClockWhichRunsOnFromThere) {
+    EXPECT_EQ(Run("set-clock 2025-03-11T12:39:59+03:00\nwait 2\n"), 0) << err.str();
+    EXPECT_NEAR((Clock::Now() - DateTime(2025, 3, 11, 12, 40, 1, 0, DateTimeKind::Local)).TotalSeconds(), 0.0,
+                1e-3);
+    EXPECT_EQ(Run("set-clock tomorrow\n"), 1);
+    EXPECT_EQ(err.str(), "t.zvs:1: set-clock tomorrow: expected an ISO-8601 date and time, found tomorrow\n");
 }
 
 TEST_F(RunnerTest, LogExpectationsSearchWhatWasWritten) {

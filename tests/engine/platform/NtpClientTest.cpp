@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/NetworkTime.h"
-#include "tests/engine/platform/LocalUdpResponder.h"
+#include "tests/support/NtpReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +24,10 @@ const DateTime kServerUtc(2019, 2, 2, 11, 39, 44, 500, DateTimeKind::Utc);
 // Long enough for a loaded machine to answer on loopback; a silent server costs this much.
 constexpr int kTimeoutMs = 1000;
 
-void PutTimestamp(Bytes& packet, size_t offset, NtpTimestamp t) {
-    for (int i = 0; i < 4; ++i) {
-        packet[offset + static_cast<size_t>(i)] = static_cast<std::uint8_t>(t.seconds >> (24 - 8 * i));
-        packet[offset + 4 + static_cast<size_t>(i)] = static_cast<std::uint8_t>(t.fraction >> (24 - 8 * i));
-    }
-}
+using test::PutTimestamp;
 
-// What a healthy version-4 server at stratum 2 answers: our transmit echoed as its originate.
 Bytes GoodReply(const Bytes& request) {
-    Bytes reply(48, 0);
-    reply[0] = 0x24;
-    reply[1] = 2;
-    std::copy(request.begin() + 40, request.begin() + 48, reply.begin() + 24);
-    PutTimestamp(reply, 40, kServerTime);
-    return reply;
+    return test::GoodNtpReply(request, kServerTime);
 }
 
 LocalUdpResponder::Handler Answer(std::function<void(Bytes&)> spoil) {

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/automation/ObjectFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/UISystem.h"
 #include "game/analytics/AnalyticsService.h"
 #include "game/cases/AnimateCase.h"
 #include "game/cases/BrawlerCatalogue.h"
 #include "game/cases/NewCase.h"
 #include "game/cases/OpenNewCaseSystem.h"
-#include "game/core/GameServices.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveUserData.h"
 #include "game/menu/AllScript.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "tests/game/core/CoreFixture.h"
-#include "tests/support/Fingers.h"
+#include "tests/support/SceneQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +23,10 @@
 #include <string>
 
 namespace cases_test {
+
+using game::test::Sent;
+using game::test::Shown;
+using game::test::TextOf;
 
 using Assets::Scripts::BrawlerRarityType;
 using Assets::Scripts::Case::AnimateCase;
@@ -50,24 +50,14 @@ public:
     // Builds the menu; `profile` sets the player up first. The hub starts on the frame run here.
     AllScript& Open(const std::function<void(DataService&)>& profile = {}) {
         if (profile) profile(*data);
+        DailyRewardCollectedToday();
         hub = game::BuildMainMenu();
         engine().RunFrames(1);
         opener = Find("_caseSystem")->GetComponent<OpenNewCaseSystem>();
         return *hub;
     }
 
-    static zv::GameObject* Find(const std::string& path) { return zv::ObjectFinder::Find(path, true); }
-    static bool Shown(const std::string& path) {
-        const zv::GameObject* o = zv::ObjectFinder::Find(path);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    static std::string TextOf(const std::string& path) {
-        const zv::GameObject* o = Find(path);
-        const zv::Text* text = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
-        return text != nullptr ? text->text() : "<none>";
-    }
     static NewCase* Tile(const std::string& code) { return Find(code)->GetComponent<NewCase>(); }
-    ::testing::AssertionResult Tap(const std::string& path) { return zv::test::Tap(engine(), path); }
     bool CanPress() const { return opener->_animateCase->_buyButton->interactable(); }
 
     // Owns every slot of a tile's range but `free`, given as offsets from its first slot.
@@ -93,12 +83,6 @@ public:
     }
     ::SaveData SystemOnDisk() const { return SaveData::FromJson(ReadFile(core_test::kSystemFile)).value(); }
 
-    // How often an event was sent since the world began.
-    long Sent(const std::string& name) const {
-        const auto& sent = AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin() + static_cast<long>(eventsBefore_), sent.end(), name);
-    }
-
     DataService* data = nullptr;
     GameCore* core = nullptr;
     AllScript* hub = nullptr;
@@ -106,16 +90,10 @@ public:
 
 private:
     void Services() {
-        engine().System<zv::AudioSystem>();
-        engine().System<zv::UISystem>();
-        game::EnsureServices();
+        StartGameServices();
         core = GameCore::Instance();
         data = DataService::Instance();
-        EXPECT_TRUE(
-            engine().RunUntil([this] { return data->IsLoaded() && core->SaveData.has_value(); }, 600));
     }
-
-    size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
 };
 
 // A registered player with the starting brawler and gems to spend.
@@ -123,6 +101,7 @@ inline void Registered(DataService& d, int gems = 500) {
     d.SetNickname("Вимо");
     d.SetAuthorization(2);
     d.SetAge(1);  // the age question answered
+    zv::Prefs::SetInt("New_case_space", 1);  // the new case announced and accepted
     d.SetBrawlersArray(9, true);
     d.SetCurrentBrawler(9);
     d.AddGems(gems);

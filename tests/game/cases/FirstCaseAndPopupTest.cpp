@@ -61,26 +61,27 @@ TEST(NewCasePopup, ShowsOnlyWhenEveryConditionHoldsAndOnlyUntilAccepted) {
         SCOPED_TRACE(c.name);
         CaseWorld world;
         if (c.firstCaseSeen) zv::Prefs::SetInt("ShowFirstCase", 1);
-        if (c.ageAsked) zv::Prefs::SetInt("Age", 1);
         world.core->SaveData->RewardPending = c.rewardPending ? 1 : 0;
         world.Open([&c](DataService& d) {
             Registered(d);
             d.SetAuthorization(c.authorization);
+            d.SetAge(c.ageAsked ? 1 : 0);
+            zv::Prefs::SetInt("New_case_space", 0);  // the new case not announced yet
         });
-        EXPECT_EQ(world.Shown("_popupUI"), c.shown);
+        EXPECT_EQ(Shown("_popupUI"), c.shown);
         if (c.authorization == 2) {
             EXPECT_EQ(zv::Prefs::GetInt("ShowFirstCase"), 1);
         }
         if (!c.shown) continue;
         ASSERT_TRUE(world.Tap("AcceptNotification"));
-        EXPECT_FALSE(world.Shown("_popupUI"));
+        EXPECT_FALSE(Shown("_popupUI"));
         EXPECT_EQ(zv::Prefs::GetInt("New_case_space"), 1);
         // Raised again (the age answer, a collected reward): the saved-case check runs directly.
         world.core->SaveData->BrawlerRequestInfo = 20;
         world.core->SaveData->BrawlerTypeRequestInfo = 3;
         world.core->OnServicesInitializationHandler.Raise();
-        EXPECT_FALSE(world.Shown("_popupUI"));
-        EXPECT_TRUE(world.Shown("_savedCaseInformation"));
+        EXPECT_FALSE(Shown("_popupUI"));
+        EXPECT_TRUE(Shown("_savedCaseInformation"));
     }
 }
 

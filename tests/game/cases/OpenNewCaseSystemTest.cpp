@@ -19,13 +19,13 @@ TEST(CaseOpening, GemsEqualToThePriceOpenTheCaseAndOneFewerShowTheNotice) {
         world.Open([gems](DataService& d) { Registered(d, gems); });
         ASSERT_TRUE(world.Tap("classic/OpenCase"));
         const bool enough = gems >= 25;
-        EXPECT_EQ(world.Shown("_caseSystem"), enough);
-        EXPECT_EQ(world.Shown("shopNotice"), !enough);
-        EXPECT_EQ(world.Sent("notenough_gems"), enough ? 0 : 1);
+        EXPECT_EQ(Shown("_caseSystem"), enough);
+        EXPECT_EQ(Shown("shopNotice"), !enough);
+        EXPECT_EQ(Sent("notenough_gems"), enough ? 0 : 1);
         EXPECT_EQ(world.data->Gems(), gems);  // nothing is paid before the first press
         if (!enough) {
             ASSERT_TRUE(world.Tap("OffInfoMenu"));
-            EXPECT_FALSE(world.Shown("shopNotice"));
+            EXPECT_FALSE(Shown("shopNotice"));
         }
     }
 }

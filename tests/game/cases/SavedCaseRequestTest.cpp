@@ -32,21 +32,21 @@ TEST(SavedCaseRequest, AQuitAfterTheFirstPressShowsThePrizeAtTheNextStartAndPays
     EXPECT_EQ(world.data->Gems(), 475);
     EXPECT_TRUE(world.data->BrawlersArray()[0]);
     EXPECT_EQ(world.data->TotalNumberOfOpenCases(), 1);
-    ASSERT_TRUE(world.Shown("_savedCaseInformation"));
-    EXPECT_TRUE(world.Shown("_brawlerType[1]"));  // legendary
-    EXPECT_FALSE(world.Shown("_brawlerType[3]"));
-    EXPECT_EQ(world.TextOf("_brawlerName[1]"), world.hub->listBrawler[0]);
+    ASSERT_TRUE(Shown("_savedCaseInformation"));
+    EXPECT_TRUE(Shown("_brawlerType[1]"));  // legendary
+    EXPECT_FALSE(Shown("_brawlerType[3]"));
+    EXPECT_EQ(TextOf("_brawlerName[1]"), world.hub->listBrawler[0]);
     ASSERT_TRUE(world.Tap("AcceptReward"));
-    EXPECT_FALSE(world.Shown("_savedCaseInformation"));
+    EXPECT_FALSE(Shown("_savedCaseInformation"));
     EXPECT_EQ(world.data->Gems(), 475);
     EXPECT_EQ(world.data->TotalNumberOfOpenCases(), 1);
-    EXPECT_EQ(world.TextOf("gemsMainMenu"), "475");
+    EXPECT_EQ(TextOf("gemsMainMenu"), "475");
     world.Settle();
     EXPECT_EQ(world.SystemOnDisk().BrawlerRequestInfo, -1);
 
     world.Restart();
     world.Open();
-    EXPECT_FALSE(world.Shown("_savedCaseInformation"));
+    EXPECT_FALSE(Shown("_savedCaseInformation"));
 }
 
 // A record that cannot be shown is cleared and said so; an absent record or a gem opening's -1
@@ -68,7 +68,7 @@ TEST(SavedCaseRequest, OnlyARecordOfAShownRarityAndACatalogueIdIsShown) {
         world.core->SaveData->BrawlerTypeRequestInfo = c.type;
         zv::LogCapture log;
         world.Open([](DataService& d) { Registered(d); });
-        EXPECT_EQ(world.Shown("_savedCaseInformation"), c.shown);
+        EXPECT_EQ(Shown("_savedCaseInformation"), c.shown);
         EXPECT_EQ(world.core->SaveData->BrawlerRequestInfo, c.cleared ? -1 : c.id);
         EXPECT_EQ(log.Contains(zv::LogLevel::Warning, "cannot be shown; the record is cleared"), c.cleared);
     }
@@ -81,7 +81,7 @@ TEST(SavedCaseRequest, AnOlderSystemFileWithoutTheRecordShowsNothing) {
     ReadyForTheCheck();
     world.Open([](DataService& d) { Registered(d); });
     EXPECT_EQ(world.core->SaveData->BrawlerRequestInfo, -1);
-    EXPECT_FALSE(world.Shown("_savedCaseInformation"));
+    EXPECT_FALSE(Shown("_savedCaseInformation"));
 }
 
 // The price is taken once per opening, at the first press, whoever raises the payment.

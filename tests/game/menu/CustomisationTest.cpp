@@ -85,7 +85,7 @@ TEST(Backgrounds, EachCostsItsPriceOnceAndExactlyThePriceIsEnough) {
         EXPECT_EQ(world.Ground(), world.hub->backGroundArray[row.id]);
         EXPECT_FALSE(world.PriceShown(row.id));
         EXPECT_FALSE(world.hub->bgIconAnim->activeSelf());
-        EXPECT_FALSE(world.Shown("shopNotice"));
+        EXPECT_FALSE(Shown("shopNotice"));
         EXPECT_EQ(world.SavedGems(), 0) << "the payment reaches the file at once";
         // Bought: choosing it again is free.
         world.hub->ChangeBG(0);
@@ -108,7 +108,7 @@ TEST(Backgrounds, OneShortOfThePriceSpendsNothingAndShowsTheNotice) {
         EXPECT_EQ(world.data->Gems(), gems);
         EXPECT_EQ(world.data->Coins(), coins);
         EXPECT_TRUE(world.PriceShown(id));
-        EXPECT_TRUE(world.Shown("shopNotice"));
+        EXPECT_TRUE(Shown("shopNotice"));
         EXPECT_EQ(zv::Prefs::GetInt("IdBG"), 0);
         EXPECT_EQ(world.SavedGems(), gems);
     }

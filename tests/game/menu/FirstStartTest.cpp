@@ -127,8 +127,8 @@ TEST(FirstStart, EveryStartAnnouncesTheServicesAndOnlyKnownValuesChangeTheScreen
             d.SetAuthorization(row.authorization);
         });
         EXPECT_EQ(raised, 1);
-        EXPECT_EQ(world.Shown("addNickname"), row.panel);
-        EXPECT_EQ(world.Shown("mainMenu"), row.menu);
+        EXPECT_EQ(Shown("addNickname"), row.panel);
+        EXPECT_EQ(Shown("mainMenu"), row.menu);
         EXPECT_EQ(world.data->Authorization(), row.authorization == 1 ? 0 : row.authorization);
         EXPECT_EQ(zv::Prefs::HasKey("ShowFirstCase"), row.authorization == 2);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/automation/ObjectFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
@@ -12,14 +11,18 @@
 #include "game/scenes/MainMenuBuilder.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/Fingers.h"
+#include "tests/support/SceneQueries.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
 namespace menu_test {
+
+using game::test::Sent;
+using game::test::Shown;
+using game::test::TextOf;
 
 using Assets::Scripts::Services::AnalyticsService;
 using Assets::Scripts::Services::DataService;
@@ -29,6 +32,7 @@ inline void Registered(DataService& d) {
     d.SetNickname("Вимо");
     d.SetAuthorization(2);
     d.SetAge(1);
+    zv::Prefs::SetInt("New_case_space", 1);  // the new case announced and accepted
     d.SetBrawlersArray(9, true);
     d.SetCurrentBrawler(9);
     d.ChangeTotalNumberOfFighters(1);
@@ -48,35 +52,22 @@ public:
     // Builds the menu; `profile` sets the player up first. The hub starts on the frame run here.
     AllScript& Open(const std::function<void(DataService&)>& profile = {}) {
         if (profile) profile(*data);
+        DailyRewardCollectedToday();
         hub = game::BuildMainMenu();
         engine().RunFrames(1);
         return *hub;
     }
 
-    // A finger on the element `name`, or a key, as a player would (see tests/support/Fingers.h).
-    ::testing::AssertionResult Tap(const std::string& name) { return zv::test::Tap(engine(), name); }
+    // A key, as a player would press it (see tests/support/Fingers.h).
     void Key(zv::KeyCode key) { zv::test::Key(engine(), key); }
     ::testing::AssertionResult Drag(const std::string& name, float dx, float dy) {
         return zv::test::Drag(engine(), name, dx, dy);
     }
 
-    static zv::GameObject* Find(const std::string& name) { return zv::ObjectFinder::Find(name, true); }
-    static bool Shown(const std::string& name) {
-        const zv::GameObject* o = Find(name);
-        return o != nullptr && o->activeInHierarchy();
-    }
     static std::string TextOf(const zv::Ref<zv::Text>& text) { return text ? text->text() : "<none>"; }
-    // How often an event was sent since the fixture began.
-    long Sent(const std::string& name) const {
-        const auto& sent = AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin() + static_cast<long>(eventsBefore_), sent.end(), name);
-    }
 
     DataService* data = nullptr;
     AllScript* hub = nullptr;
-
-private:
-    size_t eventsBefore_ = AnalyticsService::EventsSentThisRun().size();
 };
 
 class MenuTest : public ::testing::Test, public MenuWorld {};

@@ -12,7 +12,7 @@ namespace Events = Assets::Scripts::Services::AnalyticsEvents;
 class PanelsTest : public MenuTest {
 protected:
     bool Shown(PanelRoute::Panel panel) const { return (hub->*panel) && (hub->*panel)->activeInHierarchy(); }
-    using MenuTest::Shown;
+    static bool Shown(const std::string& path) { return game::test::Shown(path); }
     // From the main menu to the panel's parent, by the open buttons.
     void ReachParentOf(const PanelRoute& route) {
         if (route.parent == &AllScript::mainMenu) return;

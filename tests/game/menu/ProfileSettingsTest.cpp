@@ -29,13 +29,13 @@ TEST(AgeQuestion, TheAnswerHidesTheQuestionIsReportedAndKept) {
             Registered(d);
             d.SetAge(0);
         });
-        EXPECT_TRUE(world.Shown("AgeRestriction"));
+        EXPECT_TRUE(Shown("AgeRestriction"));
         int raised = 0;
         GameCore::Instance()->OnServicesInitializationHandler.Add([&raised] { ++raised; });
         ASSERT_TRUE(world.Tap(answer == 2 ? "Age(2)" : "Age(1)"));
-        EXPECT_FALSE(world.Shown("AgeRestriction"));
+        EXPECT_FALSE(Shown("AgeRestriction"));
         EXPECT_EQ(world.data->Age(), answer);
-        EXPECT_EQ(world.Sent(event), 1);
+        EXPECT_EQ(Sent(event), 1);
         EXPECT_EQ(raised, 1);
         EXPECT_EQ(world.hub->age->isOn(), locked);
         ASSERT_TRUE(world.Saved().has_value());

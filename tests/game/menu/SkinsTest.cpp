@@ -68,7 +68,7 @@ TEST(Skins, ARefusedPurchaseShowsItsNoticeAndKeepsTheGems) {
             if (row.ownedBrawler >= 0) d.SetBrawlersArray(row.ownedBrawler, true);
         });
         row.buy(*world.hub);
-        EXPECT_TRUE(world.Shown(row.notice));
+        EXPECT_TRUE(Shown(row.notice));
         EXPECT_EQ(world.data->Gems(), row.gems);
         EXPECT_FALSE(zv::Prefs::HasKey("kotolt"));
         EXPECT_FALSE(zv::Prefs::HasKey("BuyRedMoscow"));

@@ -124,14 +124,15 @@ TEST_F(BootChainScenesTest, LoadSceneShowsTheAttentionPanelFirst) {
 }
 
 // Each service moves itself to the persistent set as it wakes, so that set shows the order (the
-// menu's portrait painter may follow them).
+// reminder's card, which shows over every scene, and the menu's portrait painter follow them).
 TEST_F(BootChainScenesTest, TheMainSceneWakesItsServicesFirstInOrder) {
     Open("SampleScene");
     std::vector<std::string> persistent;
     for (const auto& root : engine->Scenes().PersistentScene().RootObjects())
         if (root->name() != "ArtPreparer") persistent.push_back(root->name());
     EXPECT_EQ(persistent, (std::vector<std::string>{"GameCore", "DataService", "AnalyticsService",
-                                                    "SceneTransitionManager", "CustomBrawlerData"}));
+                                                    "SceneTransitionManager", "CustomBrawlerData",
+                                                    "ReminderToast"}));
     auto* data = Assets::Scripts::Services::DataService::Instance();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->_brawlersCount, Assets::Scripts::BrawlerCatalogue::Get().Count());

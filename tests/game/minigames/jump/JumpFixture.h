@@ -12,6 +12,7 @@
 #include "game/minigames/jump/Jumper.h"
 #include "game/minigames/jump/PlatformSpawner.h"
 #include "tests/support/PlayFixture.h"
+#include "tests/support/SceneQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ using Assets::Scripts::Zorb_Jump::PlatformType;
 using Assets::Scripts::Zorb_Jump::Trampoline;
 using Assets::Src::Scripts::Zorb_Jump::CameraFollow;
 using Assets::Src::Scripts::Zorb_Jump::JumpAutopilot;
+using game::test::Sent;
+using game::test::TextOf;
 using Assets::Src::Scripts::Zorb_Jump::Jumper;
 using Assets::Src::Scripts::Zorb_Jump::PlatformSpawner;
 
@@ -52,10 +55,6 @@ protected:
         return *zv::GameObject::Find("DeathMenuController")->GetComponent<DeathMenuController>();
     }
     static int Score() { return zv::Prefs::GetInt(CameraFollow::kScoreKey); }
-    static long Sent(const std::string& name) {
-        const auto& sent = Assets::Scripts::Services::AnalyticsService::EventsSentThisRun();
-        return std::count(sent.begin(), sent.end(), name);
-    }
     template <typename T>
     static int Active(const Assets::Scripts::Common::ObjectPooler<T>& pool) {
         return static_cast<int>(std::count_if(pool.PoolList().begin(), pool.PoolList().end(),

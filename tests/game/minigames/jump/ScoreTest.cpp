@@ -1,20 +1,10 @@
 #include "tests/game/minigames/jump/JumpFixture.h"
 
-#include "engine/automation/ObjectFinder.h"
-#include "engine/ui/Text.h"
-#include "tests/support/Fingers.h"
-
 #include <algorithm>
 #include <string>
 
 namespace jump_test {
 namespace {
-
-std::string TextOf(const std::string& name) {
-    const zv::GameObject* o = zv::ObjectFinder::Find(name, true);
-    const zv::Text* t = o != nullptr ? o->GetComponent<zv::Text>() : nullptr;
-    return t != nullptr ? t->text() : "<none>";
-}
 
 class ScoreTest : public JumpTest {
 protected:
