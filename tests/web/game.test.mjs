@@ -200,6 +200,30 @@ describe('a mini-game', () => {
   });
 });
 
+describe('the calendar', () => {
+  // A page has no network time (no UDP): the calendar falls back to the device's clock, which the
+  // test sets (the page's Date) to a morning and then to the next morning.
+  test('runs on the device clock: today\'s reward, and tomorrow\'s a day later', async () => {
+    const morning = new Date('2025-03-10T09:10:00+03:00');
+    const game = await GamePage.openRegistered(session, { beforeLoad: (page) => page.clock.setFixedTime(morning) });
+    try {
+      await game.waitFor('expect-active dailyRewardPanel', 30000);
+      assert.ok(game.log.some((l) => l.includes('используется локальное время')), game.log.join('\n'));
+      await game.expect('expect-not-interactable Day2/ClickButton');
+      await game.tap('Day1/ClickButton');
+      await game.waitFor('expect-inactive dailyRewardPanel', 5000);
+      await game.expect('expect-profile NoAdsTickets 1');
+      await game.page.clock.setFixedTime(new Date(morning.getTime() + 24 * 3600 * 1000));
+      await game.expect('load-scene SampleScene');
+      await game.waitFor('expect-active dailyRewardPanel', 30000);
+      await game.expect('expect-active Day1/ClickButton/Checkmark');
+      await game.waitFor('expect-interactable Day2/ClickButton', 5000);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
 describe('storage', () => {
   test('the profile survives a reload of the page', async () => {
     const game = await GamePage.open(session, 'scene=SampleScene');
