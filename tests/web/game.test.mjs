@@ -62,8 +62,8 @@ describe('the page draws the frames the desktop draws', () => {
 describe('a new player', () => {
   // The whole boot chain in the page (start-up screens, loading, the menu scene with the profile
   // made and loaded before it is asked for), then the first start by touch: a nickname typed on the
-  // page's keyboard, the first case opened and its prize shown, the age question, the main menu
-  // with the nickname; after a reload the menu comes at once.
+  // page's keyboard, today's reward, the first case opened and its prize shown, the age question,
+  // the main menu with the nickname; after a reload the menu comes at once.
   test('enters a nickname, opens the first case and keeps both across a reload', async () => {
     const game = await GamePage.open(session);
     try {
@@ -79,6 +79,8 @@ describe('a new player', () => {
       await game.waitFor('expect-active firstBrawler', 10000);
       await game.expect('expect-profile Nickname Зорбик');
       await game.expect('expect-profile Authorization 2');
+      await game.tap('Day1/ClickButton');  // today's reward: the calendar opens over the first case
+      await game.waitFor('expect-inactive dailyRewardPanel', 10000);
       await game.tap('firstBrawler/Open');
       await game.waitFor('expect-active dropBrawler', 15000);
       await game.expect('expect-text PrizeName Амогус');
@@ -88,6 +90,8 @@ describe('a new player', () => {
       await game.waitFor('expect-text menuNickname Зорбик', 10000);
       await game.tap('Age(1)');
       await game.waitFor('expect-inactive AgeRestriction', 5000);
+      await game.tap('AcceptNotification');  // the news of the new case
+      await game.waitFor('expect-inactive _popupUI', 5000);
       assert.ok(!game.log.some((l) => l.includes('The profile has not loaded')), game.log.join('\n'));
       await game.savedInStorage('game_user_data.json', (text) => JSON.parse(text).Nickname === 'Зорбик', 'the saved nickname');
       await game.reload('');
@@ -205,7 +209,8 @@ describe('the calendar', () => {
   // test sets (the page's Date) to a morning and then to the next morning.
   test('runs on the device clock: today\'s reward, and tomorrow\'s a day later', async () => {
     const morning = new Date('2025-03-10T09:10:00+03:00');
-    const game = await GamePage.openRegistered(session, { beforeLoad: (page) => page.clock.setFixedTime(morning) });
+    const game = await GamePage.openRegistered(session, {
+      collectToday: false, beforeLoad: (page) => page.clock.setFixedTime(morning) });
     try {
       await game.waitFor('expect-active dailyRewardPanel', 30000);
       assert.ok(game.log.some((l) => l.includes('используется локальное время')), game.log.join('\n'));

@@ -64,14 +64,20 @@ export class GamePage {
     return game;
   }
 
-  // A registered player of an older version (nickname entered, age question answered), kept in the
-  // preference store and taken over by the profile when the menu scene starts: the boot chain runs
-  // from the first frame, and the keys are set while the start-up screen shows.
-  static async openRegistered(session, options = {}) {
+  // A registered player of an older version (nickname entered, age question answered, the new case
+  // seen), kept in the preference store and taken over by the profile when the menu scene starts:
+  // the boot chain runs from the first frame, and the keys are set while the start-up screen shows.
+  // The calendar opens over the menu until today's reward is taken: a tap takes it, unless
+  // `collectToday` is false.
+  static async openRegistered(session, { collectToday = true, ...options } = {}) {
     const game = await GamePage.open(session, '', options);
-    for (const line of ['set-pref-string Nickname Вимо', 'set-pref-int Autorization 2', 'set-pref-int Age 1'])
+    for (const line of ['set-pref-string Nickname Вимо', 'set-pref-int Autorization 2', 'set-pref-int Age 1',
+      'set-pref-int New_case_space 1'])
       await game.expect(line);
     await game.waitFor('expect-scene SampleScene', 60000);
+    if (!collectToday) return game;
+    await game.tap('Day1/ClickButton', 30000);
+    await game.waitFor('expect-inactive dailyRewardPanel', 10000);
     await game.waitFor('expect-active mainMenu', 30000);
     return game;
   }
