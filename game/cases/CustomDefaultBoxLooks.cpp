@@ -133,12 +133,14 @@ void CustomDefaultBox::RenewalStartCustomBG() {
 
 void CustomDefaultBox::OpenSettingAvatar() {
     Show(settingAvatar, true);
+    CheakedAvatarUrl();
 }
 void CustomDefaultBox::CloseSettingAvatar() {
     Show(settingAvatar, false);
 }
 void CustomDefaultBox::OpenSettingBg() {
     Show(settingBg, true);
+    CheakedBgUrl();
 }
 void CustomDefaultBox::CloseSettingBg() {
     Show(settingBg, false);

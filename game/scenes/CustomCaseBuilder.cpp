@@ -143,19 +143,6 @@ void CreateMenu(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& b
     }
 }
 
-zv::InputField* Field(const MenuContext& c, zv::Transform* parent, const Name& name, const std::string& hint,
-                      zv::Vector2 at, zv::Vector2 size) {
-    zv::InputField* field = c.ui.CreateInputField(parent, name.text(), hint);
-    name.Fill(*field->gameObject());
-    TopLeft(field->gameObject(), at.x, at.y, size);
-    return field;
-}
-
-// Runs the box's operation whenever the field's text changes.
-void OnEdit(zv::InputField* field, CustomDefaultBox* box, void (CustomDefaultBox::*operation)()) {
-    field->onValueChanged.Add([call = WeakCall<CustomDefaultBox>(box, operation)](const std::string&) { call(); });
-}
-
 // A slot's settings: the picture and the address it comes from, the name and the description.
 void SettingMenu(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& box) {
     constexpr auto kClose = ZV_NAMED(CustomDefaultBox, CloseSettingMenu);
@@ -282,6 +269,18 @@ void CompleteNoticePopup(const MenuContext& c, zv::Transform* canvas) {
 
 }  // namespace
 
+zv::InputField* Field(const MenuContext& c, zv::Transform* parent, const Name& name, const std::string& hint,
+                      zv::Vector2 at, zv::Vector2 size) {
+    zv::InputField* field = c.ui.CreateInputField(parent, name.text(), hint);
+    name.Fill(*field->gameObject());
+    TopLeft(field->gameObject(), at.x, at.y, size);
+    return field;
+}
+
+void OnEdit(zv::InputField* field, CustomDefaultBox* box, void (CustomDefaultBox::*operation)()) {
+    field->onValueChanged.Add([call = WeakCall<CustomDefaultBox>(box, operation)](const std::string&) { call(); });
+}
+
 void BuildCustomBrawlerCells(const MenuContext& c, zv::Transform* content, float cell) {
     ChooseCustomBrawler* chooser = c.hub._chooseCustomBrawler.Get();
     if (chooser == nullptr) return;
@@ -316,6 +315,8 @@ void BuildCustomCase(const MenuContext& c, zv::Transform* canvas) {
     box->avatarProfile = c.hub.avatarMenuProfile;
     box->bg = c.hub.backGroundImage;
     box->bgShader = c.hub.bgIconAnim;
+    box->profile = c.hub.profile;
+    box->chooseAvatar = c.hub.selectorIcon;
     Assets::Scripts::CustomDefaultBoxSeam::Get().Install(std::make_shared<CustomDefaultBoxLink>(box));
     OpenCustomDefaultCase* opener = BuildCustomCaseScreen(c, canvas);
     const PanelFrame frame = MenuPanel(c, canvas, &AllScript::customCaseMenu, "Свой кейс");
@@ -325,6 +326,7 @@ void BuildCustomCase(const MenuContext& c, zv::Transform* canvas) {
     SettingMenu(c, frame.root->transform(), *box);
     ChangePopups(c, frame.root->transform(), *box);
     CompleteNoticePopup(c, canvas);
+    BuildCustomLooks(c, canvas);
     // The opening screen lies over the panel it hides.
     opener->gameObject()->transform()->SetAsLastSibling();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/art/Palette.h"
+#include "game/cases/CustomDefaultBox.h"
 #include "game/menu/ProfilePrices.h"
 #include "game/scenes/MenuBuilders.h"
 
@@ -43,12 +44,15 @@ zv::GameObject* SelectedMark(const ScreenContext& c, zv::Transform* tile) {
     return ring->gameObject();
 }
 
-// The button of a picture from the custom case editor, `top` pixels down the panel's body.
-void CustomPictureButton(const MenuContext& c, const PanelFrame& frame, const Named<AllScript, void()>& buy,
+// The button that opens the custom case editor's popup of a custom picture (where it is typed,
+// previewed and bought), `top` pixels down the panel's body.
+void CustomPictureButton(const MenuContext& c, const PanelFrame& frame, const Named<CustomDefaultBox, void()>& open,
                          const std::string& label, float top) {
-    zv::Button* custom = ChunkyButton(c, frame.body, buy, label, ButtonColor::Purple, 50);
+    CustomDefaultBox* box = c.hub.customDefaultBox.Get();
+    if (box == nullptr) return;
+    zv::Button* custom = ChunkyButton(c, frame.body, open, label, ButtonColor::Purple, 50);
     TopCentre(custom->gameObject(), top, {760.0f, 140.0f});
-    Bind(c, custom, &c.hub, buy);
+    Bind(c, custom, box, open);
 }
 
 void ColourSelector(const MenuContext& c, zv::Transform* canvas) {
@@ -92,7 +96,7 @@ void AvatarSelector(const MenuContext& c, zv::Transform* canvas) {
         Bind(c, MakePressable(tile), &hub, kSelect, i);
         hub._avatarSelectedMarks.emplace_back(SelectedMark(c, tile->transform()));
     }
-    CustomPictureButton(c, frame, ZV_NAMED(AllScript, BuyCustomAvatar),
+    CustomPictureButton(c, frame, ZV_NAMED(CustomDefaultBox, OpenSettingAvatar),
                         fmt::format("Свой аватар за {} гемов", kCustomAvatarPrice.amount), 1130.0f);
 }
 
@@ -112,7 +116,7 @@ zv::GameObject* PriceMark(const ScreenContext& c, zv::Transform* tile, float wid
 void BackgroundSelector(const MenuContext& c, zv::Transform* canvas) {
     AllScript& hub = c.hub;
     const PanelFrame frame = MenuPanel(c, canvas, &AllScript::backGround, "Фон");
-    CustomPictureButton(c, frame, ZV_NAMED(AllScript, BuyCustomBg),
+    CustomPictureButton(c, frame, ZV_NAMED(CustomDefaultBox, OpenSettingBg),
                         fmt::format("Свой фон за {} гемов", kCustomBackgroundPrice.amount), 30.0f);
 
     constexpr int kColumns = 4;

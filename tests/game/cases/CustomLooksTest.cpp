@@ -8,6 +8,7 @@
 #include "tests/game/cases/CustomCaseFixture.h"
 
 #include <optional>
+#include <vector>
 
 namespace cases_test {
 namespace {
@@ -179,6 +180,135 @@ TEST_F(CustomLooksTest, TheProfilesBuyPaysOnlyForAPreviewedPictureAndShowsItOnTh
     EXPECT_EQ(Width(hub->avatarMenuProfile), 48);
     Land();
     EXPECT_EQ(Width(hub->avatarMainMenu), 48);  // the loader's own download agrees
+}
+
+
+// The popups the profile opens, driven by taps: one row per custom look.
+struct LookCase {
+    const char* selector;  // the profile's panel with the button
+    const char* open;
+    const char* popup;
+    const char* link;
+    const char* load;
+    const char* buy;
+    const char* error;
+    const char* path;  // the good picture on the server
+    int width;         // its width
+    std::int32_t price;
+};
+
+const LookCase kLooks[] = {
+    {"OpenSelectorIcon", "OpenSettingAvatar", "settingAvatar", "linkAvatar", "LoadAvatar", "BuyCustomAvatar",
+     "errorTextAvatar", "/avatar.png", 48, game::menu::kCustomAvatarPrice.amount},
+    {"OpenBackGround", "OpenSettingBg", "settingBg", "linkBg", "LoadBG", "BuyCustomBg", "errorTextBg",
+     "/background.png", 54, game::menu::kCustomBackgroundPrice.amount},
+};
+
+class CustomLookPopupsTest : public CustomLooksTest {
+protected:
+    // The look's popup, from the main menu through the profile.
+    void OpenPopup(const LookCase& look) {
+        ASSERT_TRUE(Tap("OpenProfileMenu"));
+        ASSERT_TRUE(Tap(look.selector));
+        ASSERT_TRUE(Tap(look.open));
+        ASSERT_TRUE(Shown(look.popup));
+    }
+    void TypeAndLoad(const LookCase& look, const std::string& url) {
+        Find(look.link)->GetComponent<zv::InputField>()->SetText("");  // the finger erases first
+        ASSERT_TRUE(Type(look.link, url));
+        ASSERT_TRUE(Tap(look.load));
+        Land();
+    }
+    // Previews the look's good picture in its popup, buys it, and finds it chosen and shown, also
+    // at the next start.
+    void BuyAndRestart(const LookCase& look) {
+        OpenMenu();
+        const std::int32_t gems = data->Gems();
+        OpenPopup(look);
+        EXPECT_FALSE(Tap(look.buy));  // nothing previewed yet
+        TypeAndLoad(look, server.Url(look.path));
+        EXPECT_EQ(TextOf(look.error), "");
+        ASSERT_TRUE(Tap(look.buy));
+        EXPECT_FALSE(Shown(look.popup));
+        EXPECT_EQ(data->Gems(), gems - look.price);
+        EXPECT_EQ(Chosen(look), AllScript::kCustomPicture);
+        EXPECT_EQ(ShownWidth(look), look.width);
+        Land();
+        Settle();
+
+        Restart();
+        Open();  // the player as stored
+        for (int i = 0; i < 3; ++i) {
+            Settle();
+            Land();
+        }
+        EXPECT_EQ(data->Gems(), gems - look.price);
+        EXPECT_EQ(Chosen(look), AllScript::kCustomPicture);
+        EXPECT_EQ(ShownWidth(look), look.width);
+    }
+    struct Refusal {
+        std::string url;
+        const char* text;
+    };
+    // Each refused address after a good preview: its error, the field cleared, the buy off, and
+    // nothing paid or chosen even when the hub is asked directly.
+    void Refuse(const LookCase& look, const std::vector<Refusal>& refusals) {
+        OpenMenu();
+        const std::int32_t gems = data->Gems();
+        OpenPopup(look);
+        for (const Refusal& refusal : refusals) {
+            SCOPED_TRACE(refusal.url);
+            TypeAndLoad(look, server.Url(look.path));
+            ASSERT_TRUE(On(look.buy));
+            TypeAndLoad(look, refusal.url);
+            EXPECT_EQ(TextOf(look.error), refusal.text);
+            EXPECT_EQ(FieldText(look.link), "");
+            EXPECT_FALSE(On(look.buy));
+            look.price == game::menu::kCustomAvatarPrice.amount ? hub->BuyCustomAvatar() : hub->BuyCustomBg();
+            EXPECT_EQ(data->Gems(), gems);
+            EXPECT_EQ(Chosen(look), 0);
+        }
+    }
+    static bool On(const std::string& button) {
+        const zv::GameObject* o = Find(button);
+        const auto* b = o != nullptr ? o->GetComponent<zv::Button>() : nullptr;
+        return b != nullptr && b->interactable();
+    }
+    // The custom look's stored choice: the selected avatar, or the stored background.
+    std::int32_t Chosen(const LookCase& look) const {
+        return look.price == game::menu::kCustomAvatarPrice.amount ? data->SelectedAvatar() : zv::Prefs::GetInt("IdBG");
+    }
+    int ShownWidth(const LookCase& look) const {
+        return Width(look.price == game::menu::kCustomAvatarPrice.amount ? hub->avatarMainMenu : hub->backGroundImage);
+    }
+};
+
+TEST_F(CustomLookPopupsTest, APreviewedAvatarIsBoughtFromThePopupShownAndKeptOverARestart) {
+    BuyAndRestart(kLooks[0]);
+}
+
+TEST_F(CustomLookPopupsTest, APreviewedBackgroundIsBoughtFromThePopupShownAndKeptOverARestart) {
+    BuyAndRestart(kLooks[1]);
+}
+
+TEST_F(CustomLookPopupsTest, ARefusedAvatarShowsItsErrorTurnsTheBuyOffAndTakesNothing) {
+    Refuse(kLooks[0], {{"file:///etc/hostname", "Адрес должен начинаться с http:// или https://"},
+                       {server.Url("/claims-4097.png"), "Картинка больше 4096 × 4096 точек"}});
+    EXPECT_EQ(zv::Prefs::GetString("urlAvatar"), "");
+}
+
+TEST_F(CustomLookPopupsTest, ARefusedBackgroundShowsItsErrorTurnsTheBuyOffAndTakesNothing) {
+    Refuse(kLooks[1], {{server.Url("/wide.png"), "Картинка больше 4096 × 4096 точек"},
+                       {server.Url("/huge-chunked"), "Файл больше 16 МБ"}});
+    EXPECT_EQ(zv::Prefs::GetString("urlBg"), "");
+}
+
+TEST_F(CustomLookPopupsTest, EscClosesThePopupAndTheProfilePanelStays) {
+    OpenMenu();
+    OpenPopup(kLooks[0]);
+    zv::test::Key(engine(), zv::KeyCode::Escape);
+    EXPECT_FALSE(Shown("settingAvatar"));
+    EXPECT_TRUE(Shown("selectorIcon"));
 }
 
 }  // namespace

@@ -157,12 +157,18 @@ TEST_F(CustomisationTest, AStrayStoredBackgroundShowsTheFirstAndKeepsTheValue) {
 TEST_F(CustomisationTest, WithoutAPreviewedPictureTheCustomButtonsLogAndTakeNothing) {
     OpenWith(500);
     zv::LogCapture log;
+    // The profile's buttons open the popups, whose buy stays off until a picture was previewed.
     ASSERT_TRUE(Tap("OpenProfileMenu"));
     ASSERT_TRUE(Tap("OpenSelectorIcon"));
-    ASSERT_TRUE(Tap("BuyCustomAvatar"));
+    ASSERT_TRUE(Tap("OpenSettingAvatar"));
+    EXPECT_FALSE(Tap("BuyCustomAvatar"));
+    ASSERT_TRUE(Tap("CloseSettingAvatar"));
     ASSERT_TRUE(Tap("ClosedSelectorIcon"));
     ASSERT_TRUE(Tap("OpenBackGround"));
-    ASSERT_TRUE(Tap("BuyCustomBg"));
+    ASSERT_TRUE(Tap("OpenSettingBg"));
+    EXPECT_FALSE(Tap("BuyCustomBg"));
+    hub->BuyCustomAvatar();
+    hub->BuyCustomBg();
     EXPECT_EQ(data->Gems(), 500);
     EXPECT_EQ(data->SelectedAvatar(), 0);
     EXPECT_EQ(zv::Prefs::GetInt("IdBG"), 0);
