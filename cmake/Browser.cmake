@@ -3,8 +3,11 @@
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
 # Coroutines hand over to each other by tail calls (symmetric transfer), which clang needs the
-# WebAssembly tail-call feature for.
-add_compile_options(-pthread -fexceptions -mtail-call)
+# WebAssembly tail-call feature for. Only those: clang 14 also turns ordinary calls in tail position
+# into tail calls when an argument is a struct passed by value, whose copy then lies in the frame
+# the tail call has just given up, and the callee's own frame overwrites it (a tween's member
+# pointers came out as garbage). The coroutines' hand-overs are required tail calls and stay.
+add_compile_options(-pthread -fexceptions -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-pthread -fexceptions -mtail-call)
 
 find_package(SDL2 REQUIRED CONFIG)

@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -55,6 +56,24 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
     return EM_FALSE;
 }
 
+// The phone's accelerometer as the game's: the page reports the reaction to gravity in m/s² (an
+// upright phone reads y = +9.8), the game wants the pull of gravity in g (upright: y = −1), so the
+// reading is turned round and scaled. A page without a sensor sends an empty reading (or none,
+// or all zero, which no device held still in gravity reads): then the keys keep steering. (This
+// emscripten never fills in supportedFields: a missing value arrives as NaN, a null one as 0.)
+EM_BOOL OnDeviceMotion(int, const EmscriptenDeviceMotionEvent* event, void*) {
+    constexpr double kGravity = 9.80665;
+    if (!zv::Engine::HasCurrent()) return EM_FALSE;
+    const double x = event->accelerationIncludingGravityX, y = event->accelerationIncludingGravityY,
+                 z = event->accelerationIncludingGravityZ;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return EM_FALSE;
+    if (x == 0 && y == 0 && z == 0) return EM_FALSE;
+    zv::Input::Get().SetAccelerationOverride(zv::Vector3(static_cast<float>(-x / kGravity),
+                                                         static_cast<float>(-y / kGravity),
+                                                         static_cast<float>(-z / kGravity)));
+    return EM_FALSE;
+}
+
 }  // namespace
 
 // Text typed into the page's text box, for the focused field.
@@ -71,6 +90,7 @@ int RunFrameLoop(std::function<bool(double)> frame, std::function<int()> done) {
     // destructors), so main's frame and everything the callbacks refer to in it stay in place.
     auto* loop = new Loop{std::move(frame), std::move(done), {}};
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
+    emscripten_set_devicemotion_callback(nullptr, EM_FALSE, OnDeviceMotion);
     emscripten_set_main_loop_arg(OnAnimationFrame, loop, 0, true);
     return 0;  // not reached
 }

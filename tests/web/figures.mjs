@@ -1,5 +1,6 @@
 // Figures of the browser build (not a test): download size, page load to the first frame and to
-// the main menu in headless Chromium, and the main thread's cost of an idle menu frame.
+// the main menu in headless Chromium, and the main thread's cost of a frame of the idle menu and
+// of the jumping game.
 //   node tests/web/figures.mjs            (after scripts/web --build-only)
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -23,20 +24,37 @@ console.log(`download: ${kb(raw)} (gzipped ${kb(packed)})`);
 const session = await startBrowser();
 try {
   const firstFrame = [];
+  const nicknamePanel = [];
   const mainMenu = [];
   const idleFrame = [];
+  const jumpFrame = [];
   for (let run = 0; run < 3; ++run) {
-    const game = await GamePage.open(session);  // a new player, through the whole boot chain
-    firstFrame.push(game.firstFrameMs);
-    await game.waitFor('expect-active mainMenu', 60000);
+    // A new player, through the whole boot chain to the menu scene's nickname panel.
+    const newPlayer = await GamePage.open(session);
+    firstFrame.push(newPlayer.firstFrameMs);
+    await newPlayer.waitFor('expect-active addNickname', 60000);
+    nicknamePanel.push(Date.now() - newPlayer.loadedAt);
+    await newPlayer.close();
+    // A registered player, through the same chain to the main menu.
+    const game = await GamePage.openRegistered(session);
     mainMenu.push(Date.now() - game.loadedAt);
     await game.page.waitForTimeout(3000);  // the menu idles; the average covers about a second
-    idleFrame.push(await game.page.evaluate(() => Module._zv_probe_frame_ms()));
+    idleFrame.push(await game.frameMs());
+    await game.tap('OpenEvents');
+    await game.tap('ChooseMiniGamesFunc(0)');
+    await game.tap('Play');
+    await game.waitFor('expect-scene ZorbJump', 30000);
+    await game.tap('CloseInfoMenu');
+    await game.page.waitForTimeout(3000);  // bouncing in place on the first platforms
+    jumpFrame.push(await game.frameMs());
     await game.close();
   }
   console.log(`page load to first frame: ${median(firstFrame)} ms (runs: ${firstFrame.join(', ')})`);
-  console.log(`page load to the main menu: ${median(mainMenu)} ms (runs: ${mainMenu.join(', ')})`);
-  console.log(`idle main menu, main thread per frame: ${median(idleFrame).toFixed(2)} ms (runs: ${idleFrame.map((v) => v.toFixed(2)).join(', ')})`);
+  console.log(`page load to a new player's nickname panel: ${median(nicknamePanel)} ms (runs: ${nicknamePanel.join(', ')})`);
+  console.log(`page load to a registered player's main menu: ${median(mainMenu)} ms (runs: ${mainMenu.join(', ')})`);
+  const ms = (values) => `${median(values).toFixed(2)} ms (runs: ${values.map((v) => v.toFixed(2)).join(', ')})`;
+  console.log(`idle main menu, main thread per frame: ${ms(idleFrame)}`);
+  console.log(`jumping game, main thread per frame: ${ms(jumpFrame)}`);
 } finally {
   await session.close();
 }

@@ -59,11 +59,56 @@ describe('the page draws the frames the desktop draws', () => {
   }
 });
 
+describe('a new player', () => {
+  // The whole boot chain in the page (start-up screens, loading, the menu scene with the profile
+  // made and loaded before it is asked for), then the first start by touch: a nickname typed on the
+  // page's keyboard, today's reward, the first case opened and its prize shown, the age question,
+  // the main menu with the nickname; after a reload the menu comes at once.
+  test('enters a nickname, opens the first case and keeps both across a reload', async () => {
+    const game = await GamePage.open(session);
+    try {
+      await game.waitFor('expect-scene SampleScene', 60000);
+      await game.waitFor('expect-profile IsLoaded true', 30000);
+      await game.waitFor('expect-active addNickname', 30000);
+      await game.expect('expect-inactive mainMenu');
+      await game.tap('inputName');
+      await game.typeInField('Зорбик');
+      await game.waitFor('expect-value inputName Зорбик', 5000);
+      await game.waitFor('expect-interactable SetName', 5000);
+      await game.tap('SetName');
+      await game.waitFor('expect-active firstBrawler', 10000);
+      await game.expect('expect-profile Nickname Зорбик');
+      await game.expect('expect-profile Authorization 2');
+      await game.tap('Day1/ClickButton');  // today's reward: the calendar opens over the first case
+      await game.waitFor('expect-inactive dailyRewardPanel', 10000);
+      await game.tap('firstBrawler/Open');
+      await game.waitFor('expect-active dropBrawler', 15000);
+      await game.expect('expect-text PrizeName Амогус');
+      await game.waitFor('expect-interactable firstBrawler/Open', 15000);
+      await game.tap('firstBrawler/Open');
+      await game.waitFor('expect-active mainMenu', 10000);
+      await game.waitFor('expect-text menuNickname Зорбик', 10000);
+      await game.tap('Age(1)');
+      await game.waitFor('expect-inactive AgeRestriction', 5000);
+      await game.tap('AcceptNotification');  // the news of the new case
+      await game.waitFor('expect-inactive _popupUI', 5000);
+      assert.ok(!game.log.some((l) => l.includes('The profile has not loaded')), game.log.join('\n'));
+      await game.savedInStorage('game_user_data.json', (text) => JSON.parse(text).Nickname === 'Зорбик', 'the saved nickname');
+      await game.reload('');
+      await game.waitFor('expect-scene SampleScene', 60000);
+      await game.waitFor('expect-active mainMenu', 30000);
+      await game.expect('expect-inactive addNickname');
+      await game.waitFor('expect-text menuNickname Зорбик', 10000);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
 describe('input', () => {
   test('a click opens the shop; Esc and the back button close it', async () => {
-    const game = await GamePage.open(session, 'scene=SampleScene');
+    const game = await GamePage.openRegistered(session);
     try {
-      await game.waitFor('expect-active OpenShop');
       for (const close of ['key', 'button']) {
         const open = await game.pointOf('OpenShop');
         await game.page.mouse.click(open.x, open.y);
@@ -89,15 +134,95 @@ describe('text entry', () => {
   test('a tapped text field takes what the keyboard types, and Backspace', async () => {
     const game = await GamePage.open(session, 'scene=Gallery');
     try {
-      await game.waitFor('expect-active PlayerName');
-      const field = await game.pointOf('PlayerName');
-      await game.page.touchscreen.tap(field.x, field.y);
-      await until(() => game.page.evaluate(() => document.activeElement?.id === 'textBox') || 'the text box has no focus',
-        'the text box to take the focus', 5000);
-      await game.page.keyboard.type('Зорб7');
+      await game.tap('PlayerName');
+      await game.typeInField('Зорб7');
       await game.waitFor('expect-value PlayerName Зорб7', 5000);
       await game.page.keyboard.press('Backspace');
       await game.waitFor('expect-value PlayerName Зорб', 5000);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
+describe('a mini-game', () => {
+  // A phone plays the jumping game with its fingers and by tilting: taps from the main menu into
+  // the game, past its help and through a pause, then the phone tilted hard right (the page's
+  // motion events) runs the character off its platform to the game over, and a tap goes home.
+  test('the jumping game played by touch and tilt to its game over, and home', async (t) => {
+    const game = await GamePage.openRegistered(session);
+    try {
+      await game.tap('OpenEvents');
+      await game.tap('ChooseMiniGamesFunc(0)');
+      await game.tap('Play');
+      await game.waitFor('expect-scene ZorbJump', 30000);
+      await game.tap('CloseInfoMenu');
+      await game.waitFor('expect-inactive _infoPanel', 5000);
+      await game.tap('PauseButtonOn');
+      await game.waitFor('expect-active _pauseMenu', 5000);
+      await game.tap('PauseMenuContinueGame');
+      await game.waitFor('expect-inactive _pauseMenu', 5000);
+      await game.page.waitForTimeout(1500);  // bouncing in place: frames of play for the figure below
+      t.diagnostic(`main thread per frame while playing: ${(await game.frameMs()).toFixed(2)} ms`);
+      await game.expect('expect-active Jumper');
+      await game.startMotion({ x: -0.4 * 9.81, y: 0.9 * 9.81, z: 0 });
+      await game.waitFor('expect-inactive Jumper', 30000);  // fallen out of the view: the play is over
+      await game.stopMotion();
+      await game.tap('MainMenuButton(true)', 30000);  // the game-over screen's home button
+      await game.waitFor('expect-scene SampleScene', 30000);
+      await game.waitFor('expect-active mainMenu', 10000);
+    } finally {
+      await game.close();
+    }
+  });
+  // The flyer is played by tapping the field: every tap kicks it up; left alone it falls to the
+  // ground and the play ends.
+  test('the flying game played by taps to its game over, and home', async () => {
+    const game = await GamePage.openRegistered(session);
+    try {
+      await game.tap('OpenEvents');
+      await game.tap('ChooseMiniGamesFunc(3)');
+      await game.tap('Play');
+      await game.waitFor('expect-scene VimoBird', 30000);
+      await game.tap('CloseInfoMenu');
+      await game.waitFor('expect-active bird', 5000);
+      const box = await game.page.evaluate(() => {
+        const r = Module.canvas.getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height * 0.6 };
+      });
+      for (let i = 0; i < 3; ++i) {
+        await game.page.touchscreen.tap(box.x, box.y);
+        await game.page.waitForTimeout(300);
+      }
+      await game.waitFor('expect-active _deathMenuReward', 30000);
+      await game.tap('MainMenuButton(true)', 30000);
+      await game.waitFor('expect-scene SampleScene', 30000);
+      await game.waitFor('expect-active mainMenu', 10000);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
+describe('the calendar', () => {
+  // A page has no network time (no UDP): the calendar falls back to the device's clock, which the
+  // test sets (the page's Date) to a morning and then to the next morning.
+  test('runs on the device clock: today\'s reward, and tomorrow\'s a day later', async () => {
+    const morning = new Date('2025-03-10T09:10:00+03:00');
+    const game = await GamePage.openRegistered(session, {
+      collectToday: false, beforeLoad: (page) => page.clock.setFixedTime(morning) });
+    try {
+      await game.waitFor('expect-active dailyRewardPanel', 30000);
+      assert.ok(game.log.some((l) => l.includes('используется локальное время')), game.log.join('\n'));
+      await game.expect('expect-not-interactable Day2/ClickButton');
+      await game.tap('Day1/ClickButton');
+      await game.waitFor('expect-inactive dailyRewardPanel', 5000);
+      await game.expect('expect-profile NoAdsTickets 1');
+      await game.page.clock.setFixedTime(new Date(morning.getTime() + 24 * 3600 * 1000));
+      await game.expect('load-scene SampleScene');
+      await game.waitFor('expect-active dailyRewardPanel', 30000);
+      await game.expect('expect-active Day1/ClickButton/Checkmark');
+      await game.waitFor('expect-interactable Day2/ClickButton', 5000);
     } finally {
       await game.close();
     }

@@ -54,11 +54,31 @@ export async function until(check, what, timeoutMs = 30000) {
 
 // One page of the game in a fresh profile (its own IndexedDB), with the log collected.
 export class GamePage {
-  static async open(session, query = '', { viewport = { width: 540, height: 960 }, context } = {}) {
+  // `beforeLoad(page)` runs before the page loads (to set its clock, say).
+  static async open(session, query = '', { viewport = { width: 540, height: 960 }, context, beforeLoad } = {}) {
     // The page's clock runs in the time zone the desktop reference pictures are drawn in.
     const ctx = context ?? await session.browser.newContext({ viewport, hasTouch: true, timezoneId: timeZone });
     const game = new GamePage(ctx, await ctx.newPage(), session.url);
+    if (beforeLoad) await beforeLoad(game.page);
     await game.load(query);
+    return game;
+  }
+
+  // A registered player of an older version (nickname entered, age question answered, the new case
+  // seen), kept in the preference store and taken over by the profile when the menu scene starts:
+  // the boot chain runs from the first frame, and the keys are set while the start-up screen shows.
+  // The calendar opens over the menu until today's reward is taken: a tap takes it, unless
+  // `collectToday` is false.
+  static async openRegistered(session, { collectToday = true, ...options } = {}) {
+    const game = await GamePage.open(session, '', options);
+    for (const line of ['set-pref-string Nickname Вимо', 'set-pref-int Autorization 2', 'set-pref-int Age 1',
+      'set-pref-int New_case_space 1'])
+      await game.expect(line);
+    await game.waitFor('expect-scene SampleScene', 60000);
+    if (!collectToday) return game;
+    await game.tap('Day1/ClickButton', 30000);
+    await game.waitFor('expect-inactive dailyRewardPanel', 10000);
+    await game.waitFor('expect-active mainMenu', 30000);
     return game;
   }
 
@@ -112,6 +132,47 @@ export class GamePage {
       const box = canvas.getBoundingClientRect();
       return { x: box.left + x * box.width / canvas.width, y: box.top + y * box.height / canvas.height };
     }, name);
+  }
+
+  // Taps the element NAME with a finger once it can be touched (shown, uncovered, on the screen).
+  async tap(name, timeoutMs = 15000) {
+    let point;
+    await until(async () => {
+      try {
+        point = await this.pointOf(name);
+        return true;
+      } catch (error) {
+        return error.message;
+      }
+    }, `${name} to be touchable`, timeoutMs);
+    await this.page.touchscreen.tap(point.x, point.y);
+  }
+
+  // Types on the page's keyboard once the page's hidden text box has the focus (with a game field).
+  async typeInField(text) {
+    await until(() => this.page.evaluate(() => document.activeElement?.id === 'textBox') || 'the text box has no focus',
+      'the text box to take the focus', 5000);
+    await this.page.keyboard.type(text);
+  }
+
+  // What a phone's accelerometer would report (DeviceMotionEvent: m/s², the reaction to gravity),
+  // sent every `everyMs` until `stopMotion`; SDL takes no part, the page's own handler does.
+  async startMotion({ x, y, z }, everyMs = 50) {
+    await this.page.evaluate(({ x, y, z, everyMs }) => {
+      clearInterval(window.zvMotionTimer);
+      const send = () => window.dispatchEvent(new DeviceMotionEvent('devicemotion',
+        { accelerationIncludingGravity: { x, y, z }, interval: everyMs }));
+      send();
+      window.zvMotionTimer = setInterval(send, everyMs);
+    }, { x, y, z, everyMs });
+  }
+
+  stopMotion() {
+    return this.page.evaluate(() => clearInterval(window.zvMotionTimer));
+  }
+
+  frameMs() {
+    return this.page.evaluate(() => Module._zv_probe_frame_ms());
   }
 
   // Resolves once the file NAME of the data folder satisfies `check` (given its text) and every
