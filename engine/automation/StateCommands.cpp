@@ -141,7 +141,8 @@ R DebugSwitch(ScriptRunner& runner, const ScriptLine& line) {
         int value = 0;
         const std::string& text = line.args[1];
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) return R::Fail("a number", "'" + text + "'");
+        if (error != std::errc() || end != text.data() + text.size())
+            return R::Fail("a number", "'" + text + "'");
         if (switches.Set(line.args[0], value)) return R::Pass();
         wanted += " taking a number";
     } else if (switches.Set(line.args[0])) {

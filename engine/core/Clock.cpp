@@ -7,9 +7,13 @@
 
 namespace zv {
 
-DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
+DateTime Clock::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-DateTime Clock::UtcNow() { return Engine::Current().GetClock().CurrentUtc(); }
+DateTime Clock::UtcNow() {
+    return Engine::Current().GetClock().CurrentUtc();
+}
 
 DateTime Clock::CurrentUtc() const {
     if (fixed_) return fixedStartUtc_.AddSeconds(Time::unscaledTime() - fixedAtUnscaled_);

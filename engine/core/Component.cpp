@@ -7,14 +7,26 @@
 
 namespace zv {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
-void Component::SetEnabled(bool enabled) { Engine::Current().SetComponentEnabled(this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    Engine::Current().SetComponentEnabled(this, enabled);
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && enableCalled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && enableCalled_ && gameObject_->activeInHierarchy();
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!gameObject_->activeInHierarchy()) {
@@ -25,9 +37,13 @@ RoutineId Component::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { Engine::Current().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    Engine::Current().Routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    Engine::Current().Routines().StopAll(this);
+}
 
 namespace {
 Routine InvokeAfter(std::function<void()> action, float seconds) {
@@ -41,8 +57,14 @@ RoutineId Component::Invoke(std::function<void()> action, float seconds) {
 }
 
 // The base versions mark the callback as not implemented, so the engine stops calling it.
-void Component::FixedUpdate() { callbacks_ &= static_cast<unsigned char>(~kFixedUpdate); }
-void Component::Update() { callbacks_ &= static_cast<unsigned char>(~kUpdate); }
-void Component::LateUpdate() { callbacks_ &= static_cast<unsigned char>(~kLateUpdate); }
+void Component::FixedUpdate() {
+    callbacks_ &= static_cast<unsigned char>(~kFixedUpdate);
+}
+void Component::Update() {
+    callbacks_ &= static_cast<unsigned char>(~kUpdate);
+}
+void Component::LateUpdate() {
+    callbacks_ &= static_cast<unsigned char>(~kLateUpdate);
+}
 
 }  // namespace zv

@@ -41,16 +41,23 @@ Civil CivilFromDays(std::int64_t z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-Civil CivilOf(std::int64_t ticks) { return CivilFromDays(ticks / TimeSpan::TicksPerDay - kDaysTo1970); }
+Civil CivilOf(std::int64_t ticks) {
+    return CivilFromDays(ticks / TimeSpan::TicksPerDay - kDaysTo1970);
+}
 
 // Conversions that leave the calendar range stop at its ends, as the round-trip readers expect.
-std::int64_t ClampTicks(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxValue().Ticks()); }
+std::int64_t ClampTicks(std::int64_t ticks) {
+    return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxValue().Ticks());
+}
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Offset of local time from UTC at the given UTC instant, from the process time zone.
 std::int64_t OffsetAtUtc(std::int64_t utcTicks) {
-    const std::time_t t = static_cast<std::time_t>(FloorDiv(utcTicks - kUnixEpochTicks, TimeSpan::TicksPerSecond));
+    const std::time_t t =
+        static_cast<std::time_t>(FloorDiv(utcTicks - kUnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm tm{};
     if (localtime_r(&t, &tm) == nullptr) return 0;
     return static_cast<std::int64_t>(tm.tm_gmtoff) * TimeSpan::TicksPerSecond;
@@ -104,9 +111,11 @@ bool Expect(std::string_view s, size_t& pos, char ch) {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                    DateTimeKind kind)
     : kind_(kind) {
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysTo1970;
-    ticks_ = days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-             second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysTo1970;
+    ticks_ = days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
+             minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
+             millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds) {
@@ -115,7 +124,8 @@ DateTime DateTime::FromUnixSeconds(double seconds) {
 }
 
 bool DateTime::IsValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
 }
 
 int DateTime::DaysInMonth(int year, int month) {
@@ -125,19 +135,34 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-int DateTime::Year() const { return CivilOf(ticks_).year; }
-int DateTime::Month() const { return CivilOf(ticks_).month; }
-int DateTime::Day() const { return CivilOf(ticks_).day; }
-int DateTime::Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
-int DateTime::Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
-int DateTime::Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-int DateTime::Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
-int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerDay + 1) % 7); }
+int DateTime::Year() const {
+    return CivilOf(ticks_).year;
+}
+int DateTime::Month() const {
+    return CivilOf(ticks_).month;
+}
+int DateTime::Day() const {
+    return CivilOf(ticks_).day;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000);
+}
+int DateTime::DayOfWeek() const {
+    return static_cast<int>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
+}
 
 int DateTime::DayOfYear() const {
     const Civil c = CivilOf(ticks_);
-    return static_cast<int>(ticks_ / TimeSpan::TicksPerDay -
-                            (DaysFromCivil(c.year, 1, 1) + kDaysTo1970)) + 1;
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerDay - (DaysFromCivil(c.year, 1, 1) + kDaysTo1970)) + 1;
 }
 
 double DateTime::ToUnixSeconds() const {
@@ -171,8 +196,8 @@ TimeSpan DateTime::UtcOffset() const {
 
 std::string DateTime::ToRoundTripString() const {
     const Civil c = CivilOf(ticks_);
-    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(), Minute(),
-                                  Second());
+    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(),
+                                  Minute(), Second());
     std::int64_t fraction = ticks_ % TimeSpan::TicksPerSecond;
     if (fraction != 0) {
         std::string digits = fmt::format("{:07}", fraction);
@@ -231,7 +256,8 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view s) {
     // The written offset has whole minutes only. When it is the zone's own offset at that wall time
     // (old zones' offsets have seconds, +02:30:17 in Moscow before 1919), the wall time is the
     // value as it was written: going through the instant would move it by those seconds.
-    if (WholeMinutes(local.ticks_ - LocalToUtc(local.ticks_)) == offset) return FromTicks(local.ticks_, DateTimeKind::Local);
+    if (WholeMinutes(local.ticks_ - LocalToUtc(local.ticks_)) == offset)
+        return FromTicks(local.ticks_, DateTimeKind::Local);
     // Near the ends of the calendar the instant may lie outside it; the local value is clamped.
     const std::int64_t utc = local.ticks_ - offset;
     return FromTicks(ClampTicks(utc + OffsetAtUtc(ClampTicks(utc))), DateTimeKind::Local);

@@ -33,10 +33,14 @@ spdlog::logger& Console() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -54,9 +58,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     Console().log(ToSpd(level), "{}", text);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
+void Log::SetConsoleLevel(LogLevel level) {
+    Console().set_level(ToSpd(level));
+}
 
-std::vector<LogLine> Log::History() { return HistorySince(0); }
+std::vector<LogLine> Log::History() {
+    return HistorySince(0);
+}
 
 size_t Log::HistoryCursor() {
     LogHistory& h = TheHistory();
@@ -81,10 +89,14 @@ void Log::ClearHistory() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }

@@ -4,9 +4,13 @@ namespace zv {
 
 LogCapture::LogCapture() : cursor_(Log::HistoryCursor()) {}
 
-std::vector<LogLine> LogCapture::Lines() const { return Log::HistorySince(cursor_); }
+std::vector<LogLine> LogCapture::Lines() const {
+    return Log::HistorySince(cursor_);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (const LogLine& line : Lines())

@@ -10,9 +10,13 @@ namespace {
 int nextInstanceId = 1;  // zero is never a valid id
 }
 
-Object::Object() : token_(std::make_shared<ObjectToken>()), instanceId_(nextInstanceId++) { token_->object = this; }
+Object::Object() : token_(std::make_shared<ObjectToken>()), instanceId_(nextInstanceId++) {
+    token_->object = this;
+}
 
-Object::~Object() { token_->object = nullptr; }
+Object::~Object() {
+    token_->object = nullptr;
+}
 
 void Object::Destroy(Object* object) {
     if (object == nullptr || object->destroying_) return;

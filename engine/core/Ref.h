@@ -12,7 +12,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: reads like assigning null
+    Ref(std::nullptr_t) {}           // NOLINT: reads like assigning null
     Ref(T* target) : ptr_(target) {  // NOLINT: implicit, references are assigned like pointers
         if (target != nullptr) token_ = static_cast<const Object*>(target)->Token();
     }

@@ -75,13 +75,19 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        auto await_transform(WaitForSeconds w) { return Suspend(RoutineWait::Kind::ScaledTime, w.seconds, {}); }
+        auto await_transform(WaitForSeconds w) {
+            return Suspend(RoutineWait::Kind::ScaledTime, w.seconds, {});
+        }
         auto await_transform(WaitForSecondsRealtime w) {
             return Suspend(RoutineWait::Kind::RealTime, w.seconds, {});
         }
         auto await_transform(NextFrame) { return Suspend(RoutineWait::Kind::NextFrame, 0, {}); }
-        auto await_transform(WaitUntil w) { return Suspend(RoutineWait::Kind::Until, 0, std::move(w.condition)); }
-        auto await_transform(WaitWhile w) { return Suspend(RoutineWait::Kind::While, 0, std::move(w.condition)); }
+        auto await_transform(WaitUntil w) {
+            return Suspend(RoutineWait::Kind::Until, 0, std::move(w.condition));
+        }
+        auto await_transform(WaitWhile w) {
+            return Suspend(RoutineWait::Kind::While, 0, std::move(w.condition));
+        }
         Routine&& await_transform(Routine&& nested) { return std::move(nested); }
 
     private:

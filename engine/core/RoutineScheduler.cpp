@@ -19,7 +19,7 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::Suspend(RoutineWait::Kind kind, double seconds,
-                                                                   std::function<bool()> condition) {
+                                                                  std::function<bool()> condition) {
     RoutineWait wait;
     wait.kind = kind;
     wait.condition = std::move(condition);
@@ -40,7 +40,9 @@ void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<> h
     state->wait.suspendedFrame = Time::frameCount();
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.Valid()) return 0;
@@ -98,11 +100,16 @@ void RoutineScheduler::StopEverything() {
 bool RoutineScheduler::IsDue(const RoutineWait& wait) const {
     if (Time::frameCount() <= wait.suspendedFrame) return false;
     switch (wait.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::ScaledTime: return Time::time() >= wait.until;
-        case RoutineWait::Kind::RealTime: return Time::unscaledTime() >= wait.until;
-        case RoutineWait::Kind::Until: return wait.condition();
-        case RoutineWait::Kind::While: return !wait.condition();
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::ScaledTime:
+            return Time::time() >= wait.until;
+        case RoutineWait::Kind::RealTime:
+            return Time::unscaledTime() >= wait.until;
+        case RoutineWait::Kind::Until:
+            return wait.condition();
+        case RoutineWait::Kind::While:
+            return !wait.condition();
     }
     return true;
 }

@@ -10,11 +10,14 @@ namespace zv {
 
 // Like any engine, there is always an active scene; objects made before the first load go there.
 SceneManager::SceneManager()
-    : active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)) {}
+    : active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)) {}
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::LoadScene(const std::string& name) { Engine::Current().Scenes().RequestLoad(name); }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Current().Scenes().RequestLoad(name);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
@@ -27,9 +30,13 @@ Scene& SceneManager::GetActiveScene() {
     return sm.active_ ? *sm.active_ : *sm.persistent_;
 }
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 std::vector<std::string> SceneManager::RegisteredNames() const {
     std::vector<std::string> names;
@@ -43,7 +50,8 @@ bool SceneManager::RequestLoad(const std::string& name, std::shared_ptr<AsyncOpe
         return false;
     }
     if (pending_ && pending_->operation && pending_->operation != operation) {
-        Log::Warning("[SceneManager::LoadScene] Load of '{}' replaces the pending load of '{}'", name, pending_->name);
+        Log::Warning("[SceneManager::LoadScene] Load of '{}' replaces the pending load of '{}'", name,
+                     pending_->name);
     }
     pending_ = PendingLoad{name, std::move(operation)};
     return true;

@@ -84,8 +84,9 @@ bool TaskScheduler::Finish(double boundSeconds) {
         const auto now = Steady::now();
         if (now >= deadline) return false;
         if (now >= nextNotice) {
-            Log::Warning("[TaskScheduler::Finish] Still waiting for {} pending jobs after {:.0f} s (at most {:.0f} s)",
-                         Outstanding(), std::chrono::duration<double>(now - start).count(), boundSeconds);
+            Log::Warning(
+                "[TaskScheduler::Finish] Still waiting for {} pending jobs after {:.0f} s (at most {:.0f} s)",
+                Outstanding(), std::chrono::duration<double>(now - start).count(), boundSeconds);
             nextNotice = now + seconds(kFinishNoticeSeconds);
         }
         // Wakes when the pool goes idle, else soon, to take what the running jobs queued meanwhile.

@@ -6,24 +6,42 @@
 
 namespace zv {
 
-Time& Time::Get() { return Engine::Current().GetTime(); }
+Time& Time::Get() {
+    return Engine::Current().GetTime();
+}
 
 float Time::deltaTime() {
     const Time& t = Get();
     return t.inFixedStep_ ? t.fixedDeltaTime_ : t.deltaTime_;
 }
-float Time::unscaledDeltaTime() { return Get().unscaledDeltaTime_; }
-float Time::fixedDeltaTime() { return Get().fixedDeltaTime_; }
-float Time::timeScale() { return Get().timeScale_; }
-void Time::SetTimeScale(float scale) { Get().timeScale_ = std::max(0.0f, scale); }
+float Time::unscaledDeltaTime() {
+    return Get().unscaledDeltaTime_;
+}
+float Time::fixedDeltaTime() {
+    return Get().fixedDeltaTime_;
+}
+float Time::timeScale() {
+    return Get().timeScale_;
+}
+void Time::SetTimeScale(float scale) {
+    Get().timeScale_ = std::max(0.0f, scale);
+}
 double Time::time() {
     const Time& t = Get();
     return t.inFixedStep_ ? t.fixedTime_ : t.time_;
 }
-double Time::unscaledTime() { return Get().unscaledTime_; }
-double Time::fixedTime() { return Get().fixedTime_; }
-unsigned long long Time::frameCount() { return Get().frameCount_; }
-bool Time::inFixedTimeStep() { return Get().inFixedStep_; }
+double Time::unscaledTime() {
+    return Get().unscaledTime_;
+}
+double Time::fixedTime() {
+    return Get().fixedTime_;
+}
+unsigned long long Time::frameCount() {
+    return Get().frameCount_;
+}
+bool Time::inFixedTimeStep() {
+    return Get().inFixedStep_;
+}
 
 int Time::BeginFrame(double realSeconds) {
     ++frameCount_;
@@ -38,7 +56,8 @@ int Time::BeginFrame(double realSeconds) {
         fixedAccumulator_ -= fixedDeltaTime_;
         ++steps;
     }
-    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, 0.0 + fixedDeltaTime_);
+    if (steps == kMaxFixedStepsPerFrame)
+        fixedAccumulator_ = std::min(fixedAccumulator_, 0.0 + fixedDeltaTime_);
     return steps;
 }
 
@@ -47,6 +66,8 @@ void Time::BeginFixedStep() {
     fixedTime_ += fixedDeltaTime_;
 }
 
-void Time::EndFixedSteps() { inFixedStep_ = false; }
+void Time::EndFixedSteps() {
+    inFixedStep_ = false;
+}
 
 }  // namespace zv

@@ -17,8 +17,12 @@ public:
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
 
-    static constexpr TimeSpan FromDays(double d) { return TimeSpan(static_cast<std::int64_t>(d * TicksPerDay)); }
-    static constexpr TimeSpan FromHours(double h) { return TimeSpan(static_cast<std::int64_t>(h * TicksPerHour)); }
+    static constexpr TimeSpan FromDays(double d) {
+        return TimeSpan(static_cast<std::int64_t>(d * TicksPerDay));
+    }
+    static constexpr TimeSpan FromHours(double h) {
+        return TimeSpan(static_cast<std::int64_t>(h * TicksPerHour));
+    }
     static constexpr TimeSpan FromMinutes(double m) {
         return TimeSpan(static_cast<std::int64_t>(m * TicksPerMinute));
     }

@@ -63,7 +63,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Changed();
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->Children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = gameObject()->Children();
@@ -86,7 +88,9 @@ void Transform::SetSiblingIndex(int index) {
     OnSiblingIndexChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;

@@ -15,11 +15,20 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; Changed(); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localEuler_ = e;
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Changed();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);

@@ -280,8 +280,10 @@ void Physics2D::CollectDebugShapes(std::vector<DebugShape>& out) {
     constexpr int kCircleSegments = 24;
     for (const ColliderOutline& o : ColliderOutlines()) {
         DebugShape shape;
-        shape.color = o.trigger ? Color::Yellow() : o.isStatic ? Color::Hex(0x4DA3FF) : o.awake ? Color::Green()
-                                                                                                : Color::Gray();
+        shape.color = o.trigger    ? Color::Yellow()
+                      : o.isStatic ? Color::Hex(0x4DA3FF)
+                      : o.awake    ? Color::Green()
+                                   : Color::Gray();
         if (o.circle) {
             for (int i = 0; i < kCircleSegments; ++i) {
                 const float a = 2.0f * Mathf::PI * static_cast<float>(i) / kCircleSegments;

@@ -170,20 +170,22 @@ bool FileSystem::Exists(const std::filesystem::path& path) {
 }
 
 void FileSystem::RemoveStaleTemporaries(const std::filesystem::path& path) {
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::string prefix = path.filename().string() + std::string(kTemporaryMark);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.find('.', prefix.size()) == std::string::npos && IsStaleTemporary(name))
+        if (name.starts_with(prefix) && name.find('.', prefix.size()) == std::string::npos &&
+            IsStaleTemporary(name))
             std::filesystem::remove(entry.path(), ec);
     }
 }
 
 void FileSystem::SweepStaleTemporaries(const std::filesystem::path& folder) {
     std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec), end = decltype(it)(); !ec && it != end;
-         it.increment(ec)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec), end = decltype(it)();
+         !ec && it != end; it.increment(ec)) {
         std::error_code entryError;
         if (it->is_regular_file(entryError) && IsStaleTemporary(it->path().filename().string()))
             std::filesystem::remove(it->path(), entryError);

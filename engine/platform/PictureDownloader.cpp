@@ -77,7 +77,8 @@ struct ResumeNextFrame {
         MainThreadQueue& queue = Engine::Current().Tasks().MainThread();
         detail::TaskPromiseBase* task = detail::TaskPromiseOf(h);
         queue.PostAt(
-            queue.Reserve(), [h, task] { detail::ResumeOrDrop(h, task); }, [task] { detail::DropChain(task); });
+            queue.Reserve(), [h, task] { detail::ResumeOrDrop(h, task); },
+            [task] { detail::DropChain(task); });
     }
     void await_resume() const noexcept {}
 };

@@ -7,7 +7,8 @@ namespace zv {
 
 PreferenceStore& Prefs::Store() {
     Prefs& prefs = Engine::Current().System<Prefs>();
-    if (!prefs.store_) prefs.store_ = std::make_unique<PreferenceStore>(Paths::PersistentDataPath() / kFileName);
+    if (!prefs.store_)
+        prefs.store_ = std::make_unique<PreferenceStore>(Paths::PersistentDataPath() / kFileName);
     return *prefs.store_;
 }
 

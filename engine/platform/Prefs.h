@@ -13,7 +13,9 @@ namespace zv {
 // persistent data folder and flushed when the engine shuts down.
 class Prefs : public EngineSystem {
 public:
-    static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static int GetInt(std::string_view key, int defaultValue = 0) {
+        return Store().GetInt(key, defaultValue);
+    }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
         return Store().GetFloat(key, defaultValue);
     }
@@ -23,7 +25,9 @@ public:
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
     static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
-    static void SetString(const std::string& key, std::string value) { Store().SetString(key, std::move(value)); }
+    static void SetString(const std::string& key, std::string value) {
+        Store().SetString(key, std::move(value));
+    }
     static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     // Waits until every change is on the disk.

@@ -14,8 +14,8 @@ namespace zv {
 class MainThreadQueue;
 
 struct StallWatchdogSettings {
-    int checkIntervalMs = 1500;     // pause between two heartbeat requests
-    int checkTimeoutMs = 2000;      // no answer within this long: the main thread is stalled
+    int checkIntervalMs = 1500;      // pause between two heartbeat requests
+    int checkTimeoutMs = 2000;       // no answer within this long: the main thread is stalled
     int healthCheckTimeoutMs = 800;  // further wait before the process is ended (with autoKill)
     bool debugLog = false;           // log every check, not only stalls
     bool autoKill = true;            // end a process whose stall outlasts both time-outs

@@ -146,7 +146,8 @@ void RenderSystem::DrawCamera(Graphics& g, const Camera& camera) {
 void RenderSystem::DrawDebug(Graphics& g) {
     std::vector<DebugShape> shapes;
     // The sources are the systems that draw outlines (the UI its rectangles, physics its colliders).
-    for (IDebugDrawSource* source : Engine::Current().SystemsOf<IDebugDrawSource>()) source->CollectDebugShapes(shapes);
+    for (IDebugDrawSource* source : Engine::Current().SystemsOf<IDebugDrawSource>())
+        source->CollectDebugShapes(shapes);
     const Camera* camera = Camera::main();
     for (DebugShape& shape : shapes) {
         if (!shape.screenSpace) {

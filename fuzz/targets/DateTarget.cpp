@@ -6,12 +6,14 @@
 namespace zv::fuzz {
 
 void FuzzDate(const std::uint8_t* data, std::size_t size) {
-    const std::optional<DateTime> value = DateTime::ParseRoundTrip({reinterpret_cast<const char*>(data), size});
+    const std::optional<DateTime> value =
+        DateTime::ParseRoundTrip({reinterpret_cast<const char*>(data), size});
     if (!value) return;
     const std::string text = value->ToRoundTripString();
     const std::optional<DateTime> back = DateTime::ParseRoundTrip(text);
     Check(back.has_value(), "a written date reads back");
-    Check(back->Ticks() == value->Ticks() && back->Kind() == value->Kind(), "a written date reads back the same");
+    Check(back->Ticks() == value->Ticks() && back->Kind() == value->Kind(),
+          "a written date reads back the same");
     Check(back->ToRoundTripString() == text, "a date read back writes the same text");
 }
 

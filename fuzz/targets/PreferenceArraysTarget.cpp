@@ -26,7 +26,8 @@ void FuzzPreferenceArrays(const std::uint8_t* data, std::size_t size) {
     const auto flags = DecodeOrNothing([&] { return PreferenceArrays::DecodeBoolArray(kKey, value); });
     if (flags) {
         const std::string stored = PreferenceArrays::EncodeBoolArray(*flags);
-        Check(PreferenceArrays::DecodeBoolArray(kKey, stored) == flags, "a written bool array reads back the same");
+        Check(PreferenceArrays::DecodeBoolArray(kKey, stored) == flags,
+              "a written bool array reads back the same");
     }
     const auto entries = DecodeOrNothing([&] { return PreferenceArrays::DecodeStringArray(kKey, value); });
     if (entries && !entries->empty()) {

@@ -8,7 +8,8 @@ namespace zv::fuzz {
 // A parsed script's lines, written one a line again, parse to the same commands.
 void FuzzScript(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const std::optional<Script> script = Script::Parse({reinterpret_cast<const char*>(data), size}, "fuzz.zvs", error);
+    const std::optional<Script> script =
+        Script::Parse({reinterpret_cast<const char*>(data), size}, "fuzz.zvs", error);
     Check(script.has_value() || !error.empty(), "a refused script says why");
     if (!script) return;
     std::string text;

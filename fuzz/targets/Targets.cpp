@@ -8,12 +8,9 @@ namespace zv::fuzz {
 
 const std::vector<NamedTarget>& Targets() {
     static const std::vector<NamedTarget> targets = {
-        {"profile", FuzzProfile},
-        {"system_save", FuzzSystemSave},
-        {"date", FuzzDate},
-        {"preference_arrays", FuzzPreferenceArrays},
-        {"script", FuzzScript},
-        {"picture", FuzzPicture},
+        {"profile", FuzzProfile}, {"system_save", FuzzSystemSave},
+        {"date", FuzzDate},       {"preference_arrays", FuzzPreferenceArrays},
+        {"script", FuzzScript},   {"picture", FuzzPicture},
     };
     return targets;
 }

@@ -77,9 +77,9 @@ Sprites MiniGames(ArtKit& k) {
     s.push_back(k.JumpShot());
     for (const auto& x : {k.Trampoline(), k.JumpCloud(0), k.JumpCloud(1)}) s.push_back(x);
     for (int c = 0; c < RunnerArt::kCarColors; ++c) s.push_back(k.Car(c));
-    for (const auto& x : {k.Road(), k.RunnerEarth(), k.Bird(true), k.Bird(false), k.PipeBody(), k.PipeCap(), k.BirdGround(),
-                          k.BirdWing(true), k.BirdWing(false), k.BirdClouds(), k.BirdHills(), k.Paddle(true),
-                          k.Paddle(false), k.PongBall(), k.PongCentreLine(), k.Figure(9)})
+    for (const auto& x : {k.Road(), k.RunnerEarth(), k.Bird(true), k.Bird(false), k.PipeBody(), k.PipeCap(),
+                          k.BirdGround(), k.BirdWing(true), k.BirdWing(false), k.BirdClouds(), k.BirdHills(),
+                          k.Paddle(true), k.Paddle(false), k.PongBall(), k.PongCentreLine(), k.Figure(9)})
         s.push_back(x);
     return s;
 }

@@ -20,9 +20,10 @@ std::shared_ptr<zv::Sprite> BrawlersSpritesInfo::GetBrawlersSprite() const {
         return Custom::CustomBrawlerData::PictureOr(BrawlerIds::CustomIndex(id), fallback,
                                                     "BrawlersSpritesInfo::GetBrawlersSprite");
     if (!_brawlersSpritesCollection.Contains(id)) {
-        zv::Log::Error("[BrawlersSpritesInfo::GetBrawlersSprite] No picture for brawler {}: the starting "
-                       "brawler's is shown",
-                       id);
+        zv::Log::Error(
+            "[BrawlersSpritesInfo::GetBrawlersSprite] No picture for brawler {}: the starting "
+            "brawler's is shown",
+            id);
         return fallback;
     }
     return _brawlersSpritesCollection[id];

@@ -32,7 +32,8 @@ BrawlerRarityType ChooseCustomBrawler::RarityOf(std::int32_t slot) {
 
 bool ChooseCustomBrawler::IsSlot(std::int32_t id, const char* caller) {
     if (id >= 0 && id < kSlots) return true;
-    zv::Log::Error("[ChooseCustomBrawler::{}] No custom slot {}: the slots are 0 to {}", caller, id, kSlots - 1);
+    zv::Log::Error("[ChooseCustomBrawler::{}] No custom slot {}: the slots are 0 to {}", caller, id,
+                   kSlots - 1);
     return false;
 }
 
@@ -71,8 +72,8 @@ void ChooseCustomBrawler::Start() {
         if (_middleLayers[i]) _middleLayersCachedColors[i] = _middleLayers[i]->color();
     }
     if (!zv::Prefs::HasKey(SAVE_CUSTOM_BRAWLERS))
-        PreferenceArrays::SetBoolArray(SAVE_CUSTOM_BRAWLERS, std::vector<bool>(_customBrawlers.begin(),
-                                                                               _customBrawlers.end()));
+        PreferenceArrays::SetBoolArray(SAVE_CUSTOM_BRAWLERS,
+                                       std::vector<bool>(_customBrawlers.begin(), _customBrawlers.end()));
     ReadStored();
 }
 
@@ -140,9 +141,11 @@ void ChooseCustomBrawler::UpdateImages() {
     for (std::int32_t id = 0; id < kSlots; ++id) {
         zv::Image* image = _fighterImageSlot[static_cast<size_t>(id)].Get();
         if (image == nullptr) continue;
-        std::shared_ptr<zv::Sprite> picture = store != nullptr ? store->_brawlerSprites[static_cast<size_t>(id)] : nullptr;
+        std::shared_ptr<zv::Sprite> picture =
+            store != nullptr ? store->_brawlerSprites[static_cast<size_t>(id)] : nullptr;
         // An owned brawler always shows something; an empty tile waits for its picture.
-        if (!picture && IsOwned(id)) picture = CustomBrawlerData::PictureOr(id, starter, "ChooseCustomBrawler::UpdateImages");
+        if (!picture && IsOwned(id))
+            picture = CustomBrawlerData::PictureOr(id, starter, "ChooseCustomBrawler::UpdateImages");
         if (picture && image->sprite() != picture) image->SetSprite(picture);
     }
 }
@@ -181,7 +184,8 @@ void ChooseCustomBrawler::SaveCustomBrawler(std::int32_t id, bool isDelete) {
 void ChooseCustomBrawler::DeleteCustomBrawler(std::int32_t id) {
     if (!IsSlot(id, "DeleteCustomBrawler")) return;
     const Services::DataService* data = game::Profile("ChooseCustomBrawler::DeleteCustomBrawler");
-    if (data != nullptr && data->CurrentBrawler() == -1 - id && _allScript) _allScript->ChoiceDefaultBrawler();
+    if (data != nullptr && data->CurrentBrawler() == -1 - id && _allScript)
+        _allScript->ChoiceDefaultBrawler();
     SaveCustomBrawler(id, true);
 }
 

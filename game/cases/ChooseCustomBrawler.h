@@ -41,7 +41,7 @@ public:
     static constexpr const char* SAVE_CUSTOM_BRAWLERS = "SaveCustomBrawlers";
 
     // ---- state ----
-    zv::Ref<AllScript> _allScript;  // found on the same object when created
+    zv::Ref<AllScript> _allScript;                               // found on the same object when created
     std::vector<std::string> _brawlerName, _brawlerDescription;  // the stored "names", "descriptions"
     std::array<bool, kSlots> _customBrawlers{};
     Colors _fighterButtonUiImageCachedColor, _backgroundCachedColors, _middleLayersCachedColors;

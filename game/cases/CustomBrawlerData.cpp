@@ -41,7 +41,8 @@ void CustomBrawlerData::Start() {
 
 bool CustomBrawlerData::IsSlot(std::int32_t id, const char* caller) {
     if (id >= 0 && id < kSlots) return true;
-    zv::Log::Error("[CustomBrawlerData::{}] No custom slot {}: the slots are 0 to {}", caller, id, kSlots - 1);
+    zv::Log::Error("[CustomBrawlerData::{}] No custom slot {}: the slots are 0 to {}", caller, id,
+                   kSlots - 1);
     return false;
 }
 
@@ -49,19 +50,22 @@ std::shared_ptr<zv::Sprite> CustomBrawlerData::GetSprite(std::int32_t id) const 
     return IsSlot(id, "GetSprite") ? _brawlerSprites[static_cast<size_t>(id)] : nullptr;
 }
 
-std::shared_ptr<zv::Sprite> CustomBrawlerData::PictureOr(std::int32_t index, std::shared_ptr<zv::Sprite> fallback,
-                                                        const char* caller) {
+std::shared_ptr<zv::Sprite> CustomBrawlerData::PictureOr(std::int32_t index,
+                                                         std::shared_ptr<zv::Sprite> fallback,
+                                                         const char* caller) {
     const char* why = nullptr;
     if (index < 0 || index >= kSlots) {
         why = "is not a custom brawler (0 to 9)";
     } else if (Instance() == nullptr) {
         why = "cannot be shown: no custom picture store";
-    } else if (const std::shared_ptr<zv::Sprite>& picture = Instance()->_brawlerSprites[static_cast<size_t>(index)]) {
+    } else if (const std::shared_ptr<zv::Sprite>& picture =
+                   Instance()->_brawlerSprites[static_cast<size_t>(index)]) {
         return picture;
     } else {
         why = "has no picture";
     }
-    zv::Log::Warning("[{}] Custom brawler {} {}: the starting brawler's picture is shown", caller, index, why);
+    zv::Log::Warning("[{}] Custom brawler {} {}: the starting brawler's picture is shown", caller, index,
+                     why);
     return fallback;
 }
 
@@ -100,9 +104,10 @@ std::shared_ptr<zv::Sprite> CustomBrawlerData::Logged(std::int32_t id, Loaded lo
     if (loaded.error.empty()) return nullptr;
     zv::Log::Error("Catch exception: {}", loaded.error);
     if (!loaded.keptAside.empty())
-        zv::Log::Warning("[CustomBrawlerData::TryLoadImageDataFromDirectory] The picture of slot {} cannot be "
-                         "read; it is kept as '{}'",
-                         id, loaded.keptAside.string());
+        zv::Log::Warning(
+            "[CustomBrawlerData::TryLoadImageDataFromDirectory] The picture of slot {} cannot be "
+            "read; it is kept as '{}'",
+            id, loaded.keptAside.string());
     return nullptr;
 }
 

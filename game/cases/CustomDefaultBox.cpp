@@ -154,23 +154,27 @@ zv::Task<> CustomDefaultBox::SlotPictureLoader(std::int32_t id, std::uint64_t ge
 
 void CustomDefaultBox::StartStoredDownload(std::int32_t id, std::uint64_t generation, bool counted) {
     const auto i = static_cast<size_t>(id);
-    _requests[i].Start(_url[i], [this, id, generation, counted](const zv::PictureDownload& download) {
-        const auto slot = static_cast<size_t>(id);
-        if (_generation[slot] != generation) return;
-        _fetch[slot] = Fetch::Idle;
-        if (!download.ok()) {
-            _previewWanted[slot] = false;
-            // The case cannot be opened until the picture loads again.
-            if (counted) {
-                --complete;
-                ShowCount();
+    _requests[i].Start(
+        _url[i],
+        [this, id, generation, counted](const zv::PictureDownload& download) {
+            const auto slot = static_cast<size_t>(id);
+            if (_generation[slot] != generation) return;
+            _fetch[slot] = Fetch::Idle;
+            if (!download.ok()) {
+                _previewWanted[slot] = false;
+                // The case cannot be opened until the picture loads again.
+                if (counted) {
+                    --complete;
+                    ShowCount();
+                }
+                return;
             }
-            return;
-        }
-        const std::shared_ptr<zv::Sprite> picture = SpriteOf(download);
-        ShowSlotPicture(id, picture);
-        if (CustomBrawlerData* store = CustomBrawlerData::Instance()) store->SaveImageDataToDirectory(id, picture);
-    }, _downloadLimits);
+            const std::shared_ptr<zv::Sprite> picture = SpriteOf(download);
+            ShowSlotPicture(id, picture);
+            if (CustomBrawlerData* store = CustomBrawlerData::Instance())
+                store->SaveImageDataToDirectory(id, picture);
+        },
+        _downloadLimits);
 }
 
 void CustomDefaultBox::ShowSlotPicture(std::int32_t id, const std::shared_ptr<zv::Sprite>& picture) {
@@ -235,7 +239,8 @@ void CustomDefaultBox::LoadImage() {
 void CustomDefaultBox::LinkLoader(const std::string& address, bool forced) {
     if (forced) {
         if (_cachedSlot != _id || !_cachedPicture) {
-            zv::Log::Error("[CustomDefaultBox::SaveBrawler] No picture loaded for slot {}: its picture stays", _id);
+            zv::Log::Error("[CustomDefaultBox::SaveBrawler] No picture loaded for slot {}: its picture stays",
+                           _id);
             return;
         }
         StoreSlotPicture(_id, _cachedPicture, address);
@@ -247,11 +252,14 @@ void CustomDefaultBox::LinkLoader(const std::string& address, bool forced) {
     _fetch[i] = Fetch::Typed;
     _previewWanted[i] = false;
     const std::uint64_t generation = ++_generation[i];
-    _requests[i].Start(address, [this, slot, generation, address](const zv::PictureDownload& download) {
-        if (_generation[static_cast<size_t>(slot)] != generation) return;
-        _fetch[static_cast<size_t>(slot)] = Fetch::Idle;
-        OnLinkLoaded(slot, address, download);
-    }, _downloadLimits);
+    _requests[i].Start(
+        address,
+        [this, slot, generation, address](const zv::PictureDownload& download) {
+            if (_generation[static_cast<size_t>(slot)] != generation) return;
+            _fetch[static_cast<size_t>(slot)] = Fetch::Idle;
+            OnLinkLoaded(slot, address, download);
+        },
+        _downloadLimits);
 }
 
 void CustomDefaultBox::OnLinkLoaded(std::int32_t slot, const std::string& address,
@@ -283,15 +291,17 @@ void CustomDefaultBox::OnLinkLoaded(std::int32_t slot, const std::string& addres
         _cachedSlot = slot;
         _cachedPicture = picture;
     } else {
-        zv::Log::Info("[CustomDefaultBox::LoadImage] Slot {} was left before its new picture came: it is not kept",
-                      slot);
+        zv::Log::Info(
+            "[CustomDefaultBox::LoadImage] Slot {} was left before its new picture came: it is not kept",
+            slot);
     }
 }
 
 void CustomDefaultBox::StoreSlotPicture(std::int32_t slot, const std::shared_ptr<zv::Sprite>& picture,
                                         const std::string& address) {
     const auto i = static_cast<size_t>(slot);
-    if (CustomBrawlerData* store = CustomBrawlerData::Instance()) store->SaveImageDataToDirectory(slot, picture);
+    if (CustomBrawlerData* store = CustomBrawlerData::Instance())
+        store->SaveImageDataToDirectory(slot, picture);
     if (brawlersCase[i]) brawlersCase[i]->SetSprite(picture);
     _url[i] = address;
     zv::Prefs::SetString(UrlKey(slot), address);
@@ -330,7 +340,8 @@ void CustomDefaultBox::SaveBrawlerInfo() {
     if (_allScript) _allScript->RenewalGems();
     const std::int32_t changed = _id;
     SaveBrawler();
-    if (_allScript && _allScript->_chooseCustomBrawler) _allScript->_chooseCustomBrawler->DeleteCustomBrawler(changed);
+    if (_allScript && _allScript->_chooseCustomBrawler)
+        _allScript->_chooseCustomBrawler->DeleteCustomBrawler(changed);
     CloseInfoPanel();
 }
 

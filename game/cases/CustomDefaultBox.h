@@ -128,7 +128,8 @@ private:
     void ShowPreview(const std::shared_ptr<zv::Sprite>& picture);
     void LinkLoader(const std::string& address, bool forced);
     void OnLinkLoaded(std::int32_t slot, const std::string& address, const zv::PictureDownload& download);
-    void StoreSlotPicture(std::int32_t slot, const std::shared_ptr<zv::Sprite>& picture, const std::string& address);
+    void StoreSlotPicture(std::int32_t slot, const std::shared_ptr<zv::Sprite>& picture,
+                          const std::string& address);
     void SaveBrawler();
     void DropCachedUrl();
     void ShowCount();

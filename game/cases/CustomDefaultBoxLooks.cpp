@@ -158,19 +158,23 @@ void CustomDefaultBox::PreviewLook(const Look& look) {
     this->*look.url = Trimmed(field ? field->text() : std::string());
     SetInteractable(this->*look.loadButton, false);
     const std::string url = this->*look.url;
-    (this->*look.state).preview.Start(url, [this, &look, url](const zv::PictureDownload& download) {
-        LookState& state = this->*look.state;
-        if (!download.ok()) {
-            SetText(this->*look.error, Assets::Scripts::Custom::PictureErrorText(download));
-            ClearField(this->*look.link);
-            return;
-        }
-        state.previewed = SpriteOf(download.texture);
-        state.previewedUrl = url;
-        if (zv::Image* preview = (this->*look.preview).Get()) preview->SetSprite(state.previewed);
-        SetInteractable(this->*look.buyButton, true);
-        SetText(this->*look.error, "");
-    }, _downloadLimits);
+    (this->*look.state)
+        .preview.Start(
+            url,
+            [this, &look, url](const zv::PictureDownload& download) {
+                LookState& state = this->*look.state;
+                if (!download.ok()) {
+                    SetText(this->*look.error, Assets::Scripts::Custom::PictureErrorText(download));
+                    ClearField(this->*look.link);
+                    return;
+                }
+                state.previewed = SpriteOf(download.texture);
+                state.previewedUrl = url;
+                if (zv::Image* preview = (this->*look.preview).Get()) preview->SetSprite(state.previewed);
+                SetInteractable(this->*look.buyButton, true);
+                SetText(this->*look.error, "");
+            },
+            _downloadLimits);
 }
 
 bool CustomDefaultBox::RenewalLook(const Look& look) {
@@ -200,30 +204,34 @@ void CustomDefaultBox::LookLoader(const Look& look) {
         return;
     }
     zv::StartTask(this, ShowCachedLook(look, url, generation));
-    state.loader.Start(url, [this, &look, generation](const zv::PictureDownload& download) {
-        LookState& current = this->*look.state;
-        if (current.generation != generation) return;
-        if (!download.ok()) {
-            SetText(this->*look.error, Assets::Scripts::Custom::PictureErrorText(download));
+    state.loader.Start(
+        url,
+        [this, &look, generation](const zv::PictureDownload& download) {
+            LookState& current = this->*look.state;
+            if (current.generation != generation) return;
+            if (!download.ok()) {
+                SetText(this->*look.error, Assets::Scripts::Custom::PictureErrorText(download));
+                ClearField(this->*look.link);
+                // The choice stays bought; only this run shows something else.
+                if (!current.showingCached) (this->*look.showStandard)();
+                return;
+            }
+            ++current.generation;  // a cached picture read later is older than this one
+            const std::shared_ptr<zv::Sprite> picture = SpriteOf(download.texture);
+            (this->*look.show)(picture);
+            zv::StartTask(this, WriteCachedLook(look, picture, zv::Prefs::GetString(look.key)));
             ClearField(this->*look.link);
-            // The choice stays bought; only this run shows something else.
-            if (!current.showingCached) (this->*look.showStandard)();
-            return;
-        }
-        ++current.generation;  // a cached picture read later is older than this one
-        const std::shared_ptr<zv::Sprite> picture = SpriteOf(download.texture);
-        (this->*look.show)(picture);
-        zv::StartTask(this, WriteCachedLook(look, picture, zv::Prefs::GetString(look.key)));
-        ClearField(this->*look.link);
-        SetText(this->*look.error, "");
-    }, _downloadLimits);
+            SetText(this->*look.error, "");
+        },
+        _downloadLimits);
 }
 
 zv::Task<> CustomDefaultBox::ShowCachedLook(const Look& look, std::string url, std::uint64_t generation) {
     auto read = [picture = CachedPicture(look.cacheName), address = CachedAddress(look.cacheName),
                  url]() -> std::shared_ptr<zv::Texture> {
         try {
-            if (!zv::FileSystem::Exists(address) || zv::FileSystem::ReadAllText(address) != url) return nullptr;
+            if (!zv::FileSystem::Exists(address) || zv::FileSystem::ReadAllText(address) != url)
+                return nullptr;
             return zv::ImageCodec::Decode(zv::FileSystem::ReadAllBytes(picture)).texture;
         } catch (const std::exception&) {
             return nullptr;  // a cache that cannot be read is only a cache: the download decides

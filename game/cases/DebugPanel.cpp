@@ -103,7 +103,8 @@ void DebugPanel::ClearCustomCase() {
     try {
         owned = PreferenceArrays::GetBoolArray(key);
     } catch (const std::exception& e) {
-        zv::Log::Error("[DebugPanel::Update] \"{}\" cannot be read ({}): it is written cleared", key, e.what());
+        zv::Log::Error("[DebugPanel::Update] \"{}\" cannot be read ({}): it is written cleared", key,
+                       e.what());
     }
     owned.assign(std::max<size_t>(owned.size(), Custom::ChooseCustomBrawler::kSlots), false);
     const std::vector<std::string> empty(static_cast<size_t>(Custom::ChooseCustomBrawler::kSlots));

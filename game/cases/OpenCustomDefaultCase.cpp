@@ -128,8 +128,10 @@ void OpenCustomDefaultCase::Reveal() {
     if (view) {
         if (auto* picture = view->GetComponent<zv::Image>()) {
             const std::shared_ptr<zv::Sprite> starter =
-                _allScript ? _allScript->GetBrawlerSprite(Assets::Scripts::BrawlerIds::kStartingBrawler) : nullptr;
-            picture->SetSprite(CustomBrawlerData::PictureOr(idDropBrawler, starter, "OpenCustomDefaultCase::Open"));
+                _allScript ? _allScript->GetBrawlerSprite(Assets::Scripts::BrawlerIds::kStartingBrawler)
+                           : nullptr;
+            picture->SetSprite(
+                CustomBrawlerData::PictureOr(idDropBrawler, starter, "OpenCustomDefaultCase::Open"));
         }
         if (auto* rect = view->GetComponent<zv::RectTransform>()) {
             CustomBrawlerData::ChangeHeight(*rect, _prizeSize);

@@ -136,7 +136,8 @@ bool DataService::ApplyFileText(const std::string& text) {
         zv::Log::Error("Error loading save file: " + problems.front());
     } else {
         record->Repair(_brawlersCount, problems);
-        for (const std::string& problem : problems) zv::Log::Warning("[DataService::LoadFromFileAsync] {}", problem);
+        for (const std::string& problem : problems)
+            zv::Log::Warning("[DataService::LoadFromFileAsync] {}", problem);
     }
     if (!problems.empty()) {
         _saveFile.KeepAside("DataService::LoadFromFileAsync", problems.front());
@@ -203,9 +204,10 @@ void DataService::LoadLegacyBrawlers() {
     // where it is, so the collection can still be recovered from it.
     _legacyBrawlersDamaged = !stored.has_value();
     if (_legacyBrawlersDamaged)
-        zv::Log::Error("[DataService::LoadFromPreferences] \"{}\" is damaged, no brawlers taken over; the value "
-                       "stays under its key",
-                       kLegacyBrawlers);
+        zv::Log::Error(
+            "[DataService::LoadFromPreferences] \"{}\" is damaged, no brawlers taken over; the value "
+            "stays under its key",
+            kLegacyBrawlers);
     _profile.BrawlersArray = FittedFlags(stored.value_or(std::vector<bool>{}), _brawlersCount);
 }
 

@@ -124,7 +124,8 @@ std::string PreferenceArrays::EncodeBoolArray(const std::vector<bool>& array) {
     return EncodeBase64(bytes);
 }
 
-std::optional<std::vector<bool>> PreferenceArrays::DecodeBoolArray(const std::string& key, std::string_view value) {
+std::optional<std::vector<bool>> PreferenceArrays::DecodeBoolArray(const std::string& key,
+                                                                   std::string_view value) {
     // A text array keeps its record before the "|": decoding only that part tells it apart.
     const Bytes bytes = DecodeBase64(value.substr(0, value.find('|')));
     // The type comes first so that a short text array is named as such rather than as damage.
@@ -150,8 +151,8 @@ std::optional<std::vector<bool>> PreferenceArrays::DecodeBoolArray(const std::st
     return flags;
 }
 
-std::optional<std::string> PreferenceArrays::EncodeStringArray(const std::string& key,
-                                                               const std::vector<std::optional<std::string>>& array) {
+std::optional<std::string> PreferenceArrays::EncodeStringArray(
+    const std::string& key, const std::vector<std::optional<std::string>>& array) {
     Bytes record{kStringArrayType};
     std::string entries;
     for (const auto& entry : array) {
@@ -216,7 +217,8 @@ std::optional<std::vector<bool>> PreferenceArrays::ReadBoolArray(const std::stri
 
 void PreferenceArrays::SetStringArray(const std::string& key,
                                       const std::vector<std::optional<std::string>>& array) {
-    if (const std::optional<std::string> value = EncodeStringArray(key, array)) zv::Prefs::SetString(key, *value);
+    if (const std::optional<std::string> value = EncodeStringArray(key, array))
+        zv::Prefs::SetString(key, *value);
 }
 
 void PreferenceArrays::SetStringArray(const std::string& key, const std::vector<std::string>& array) {

@@ -44,7 +44,8 @@ struct SaveData {
     // a bad member keeps its default and a day index outside the calendar becomes 0. nullopt when
     // the text holds no record (empty, white space, null) or none could be read. Each repair, or
     // the reason nothing could be read, is added to `problems`.
-    static std::optional<SaveData> FromJson(std::string_view text, std::vector<std::string>* problems = nullptr);
+    static std::optional<SaveData> FromJson(std::string_view text,
+                                            std::vector<std::string>* problems = nullptr);
 
     bool operator==(const SaveData&) const = default;
 };

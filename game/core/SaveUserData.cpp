@@ -91,7 +91,8 @@ std::string SaveUserData::ToJson() const {
     return out.dump(kIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::optional<SaveUserData> SaveUserData::FromJson(std::string_view text, std::vector<std::string>* problems) {
+std::optional<SaveUserData> SaveUserData::FromJson(std::string_view text,
+                                                   std::vector<std::string>* problems) {
     JsonRecordReader in(text);
     std::optional<SaveUserData> data;
     if (!in.IsBlank() && !in.IsUnreadable()) {

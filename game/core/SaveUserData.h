@@ -35,7 +35,8 @@ struct SaveUserData {
     // a bad member keeps its default. nullopt when the text holds no record (empty, white space,
     // null) or none could be read. Each repair, or the reason nothing could be read, is added to
     // `problems`.
-    static std::optional<SaveUserData> FromJson(std::string_view text, std::vector<std::string>* problems = nullptr);
+    static std::optional<SaveUserData> FromJson(std::string_view text,
+                                                std::vector<std::string>* problems = nullptr);
 
     // Brings values that no play can produce back into their ranges, one line in `problems` for
     // each: counts below zero become 0, the pass level is 0 to 20, the age answer, the first-start

@@ -26,7 +26,9 @@ void StepsLoader::AddStep(std::unique_ptr<Step> step) {
     _steps.push_back(raw);
 }
 
-int StepsLoader::MaxStepNumber() const { return _stepsNumbers.empty() ? 0 : _stepsNumbers.rbegin()->first; }
+int StepsLoader::MaxStepNumber() const {
+    return _stepsNumbers.empty() ? 0 : _stepsNumbers.rbegin()->first;
+}
 
 zv::Routine StepsLoader::Start() {
     while (!_steps.empty()) {
@@ -36,7 +38,9 @@ zv::Routine StepsLoader::Start() {
     }
 }
 
-std::string StepsLoader::Step::Name() const { return zv::ShortTypeName(typeid(*this)); }
+std::string StepsLoader::Step::Name() const {
+    return zv::ShortTypeName(typeid(*this));
+}
 
 void StepsLoader::Step::EndStep() {
     if (loader_ == nullptr || loader_->_steps.empty()) {

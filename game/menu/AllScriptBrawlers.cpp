@@ -140,20 +140,23 @@ void AllScript::CustomBrawler(std::int32_t index) {
         brawlerUIBrawlerDescription->SetSprite(CustomPicture(index, "AllScript::CustomBrawler"));
     if (brawlersDescriptionName) brawlersDescriptionName->SetText(CustomName(index));
     if (brawlersDescriptionText)
-        brawlersDescriptionText->SetText(Chooser() != nullptr ? Chooser()->GetDescription(index) : std::string());
+        brawlersDescriptionText->SetText(Chooser() != nullptr ? Chooser()->GetDescription(index)
+                                                              : std::string());
     OpenPanel(&AllScript::brawlersDescription);
 }
 
 Assets::Scripts::Custom::ChooseCustomBrawler* AllScript::Chooser() {
-    if (!_chooseCustomBrawler) _chooseCustomBrawler = GetComponent<Assets::Scripts::Custom::ChooseCustomBrawler>();
+    if (!_chooseCustomBrawler)
+        _chooseCustomBrawler = GetComponent<Assets::Scripts::Custom::ChooseCustomBrawler>();
     return _chooseCustomBrawler.Get();
 }
 
 std::shared_ptr<zv::Sprite> AllScript::CustomPicture(std::int32_t index, const char* caller) const {
     return Assets::Scripts::Custom::CustomBrawlerData::PictureOr(
-        index, brawlerUI.Contains(Assets::Scripts::BrawlerIds::kStartingBrawler)
-                   ? brawlerUI[Assets::Scripts::BrawlerIds::kStartingBrawler]
-                   : nullptr,
+        index,
+        brawlerUI.Contains(Assets::Scripts::BrawlerIds::kStartingBrawler)
+            ? brawlerUI[Assets::Scripts::BrawlerIds::kStartingBrawler]
+            : nullptr,
         caller);
 }
 

@@ -174,7 +174,8 @@ void CustomTile(const MenuContext& c, zv::Transform* strip, float x) {
     zv::UiFactory::Rect(face->gameObject())->Stretch();
     face->SetBorder(5.0f, Accent(art::CaseColor::Pink));
     Bind(c, MakePressable(face), &c.hub, kOpen);
-    zv::Image* picture = Picture(c, face->transform(), "CasePicture", c.art.Case(art::CaseColor::Pink, false));
+    zv::Image* picture =
+        Picture(c, face->transform(), "CasePicture", c.art.Case(art::CaseColor::Pink, false));
     TopCentre(picture->gameObject(), 26.0f, {150.0f, 150.0f});
     zv::Text* title = Label(c, face->transform(), "CaseTitle", "Свой кейс", 34);
     TopCentre(title->gameObject(), 176.0f, {kTileWidth - 24.0f, 46.0f});

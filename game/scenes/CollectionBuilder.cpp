@@ -36,10 +36,10 @@ zv::ColorBlock CellColors() {
 void Cell(const MenuContext& c, zv::Transform* content, PortraitGridFiller& filler, std::int32_t id,
           float cell) {
     AllScript& hub = c.hub;
-    const CollectionCell made =
-        MakeCollectionCell(c, content, id, cell,
-                           art::RarityColor(static_cast<art::Rarity>(hub.brawlerUI.RarityOf(id))).WithAlpha(0.5f),
-                           hub.listBrawler[static_cast<size_t>(id)]);
+    const CollectionCell made = MakeCollectionCell(
+        c, content, id, cell,
+        art::RarityColor(static_cast<art::Rarity>(hub.brawlerUI.RarityOf(id))).WithAlpha(0.5f),
+        hub.listBrawler[static_cast<size_t>(id)]);
     hub.brawlerMassSelect.emplace_back(made.button);
     filler.Add(made.portrait, id);
 }

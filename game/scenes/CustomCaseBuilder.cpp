@@ -39,10 +39,11 @@ void CaseCard(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& box
     TopLeft(card->gameObject(), at.x, at.y, size);
     card->SetBorder(4.0f, art::RarityColor(RarityOfSlot(slot)));
     const float picture = size.y - 28.0f;
-    zv::Image* ground = Box(c, card->transform(), "SlotGround", art::RarityColor(RarityOfSlot(slot)).WithAlpha(0.45f),
-                            20.0f);
+    zv::Image* ground =
+        Box(c, card->transform(), "SlotGround", art::RarityColor(RarityOfSlot(slot)).WithAlpha(0.45f), 20.0f);
     TopLeft(ground->gameObject(), 14.0f, 14.0f, {picture, picture});
-    zv::Image* image = Picture(c, ground->transform(), fmt::format("brawlersCase[{}]", slot), box._defaultBrawler);
+    zv::Image* image =
+        Picture(c, ground->transform(), fmt::format("brawlersCase[{}]", slot), box._defaultBrawler);
     zv::UiFactory::Rect(image->gameObject())->Stretch(8.0f, 8.0f, 8.0f, 8.0f);
     box.brawlersCase[i] = image;
     const float textLeft = picture + 34.0f;
@@ -61,14 +62,15 @@ void CaseCard(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& box
 
 // The panel of the custom case: how many slots are ready, the ten brawlers, and the buttons that
 // edit and open the case.
-void Overview(const MenuContext& c, const PanelFrame& frame, CustomDefaultBox& box, OpenCustomDefaultCase& opener) {
+void Overview(const MenuContext& c, const PanelFrame& frame, CustomDefaultBox& box,
+              OpenCustomDefaultCase& opener) {
     const float w = frame.bodySize.x;
     zv::Text* count = Label(c, frame.body, ZV_FIELD(box, countCompleteBrawlers), "0/10", 84,
                             zv::TextAnchor::MiddleRight, Palette::Yellow);
     TopLeft(count->gameObject(), 30.0f, 24.0f, {300.0f, 120.0f});
-    zv::Text* caption = Paragraph(c, frame.body, "CountCaption",
-                                  "бойцов готово. Дай каждому имя, описание и картинку по ссылке.", 34,
-                                  Palette::Cream);
+    zv::Text* caption =
+        Paragraph(c, frame.body, "CountCaption",
+                  "бойцов готово. Дай каждому имя, описание и картинку по ссылке.", 34, Palette::Cream);
     caption->SetAlignment(zv::TextAnchor::MiddleLeft);
     caption->SetBestFit(true, 24, 34);
     TopLeft(caption->gameObject(), 350.0f, 24.0f, {w - 380.0f, 120.0f});
@@ -94,8 +96,8 @@ void Overview(const MenuContext& c, const PanelFrame& frame, CustomDefaultBox& b
     TopCentre(pill->gameObject(), -34.0f, {190.0f, 56.0f});
     zv::Image* gem = Picture(c, pill->transform(), "OpenPriceIcon", c.art.Gem());
     TopLeft(gem->gameObject(), -12.0f, -10.0f, {76.0f, 76.0f});
-    zv::Text* price = Label(c, pill->transform(), "OpenPriceText",
-                            std::to_string(OpenCustomDefaultCase::kPrice), 38);
+    zv::Text* price =
+        Label(c, pill->transform(), "OpenPriceText", std::to_string(OpenCustomDefaultCase::kPrice), 38);
     TopLeft(price->gameObject(), 62.0f, 0.0f, {120.0f, 56.0f});
 }
 
@@ -126,18 +128,19 @@ void CreateMenu(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& b
     constexpr auto kSetting = ZV_NAMED(CustomDefaultBox, BrawlerSetting);
     for (int slot = 0; slot < CustomDefaultBox::kSlots; ++slot) {
         const float y = kTop + static_cast<float>(slot) * (kRow + kGap);
-        zv::Image* row = Box(c, frame.body, fmt::format("CreateSlot{}", slot), Palette::Navy.WithAlpha(0.75f), 24.0f);
+        zv::Image* row =
+            Box(c, frame.body, fmt::format("CreateSlot{}", slot), Palette::Navy.WithAlpha(0.75f), 24.0f);
         TopLeft(row->gameObject(), 30.0f, y, {w - 60.0f, kRow});
         zv::Image* dot = Box(c, row->transform(), "RarityDot", art::RarityColor(RarityOfSlot(slot)), 22.0f);
         TopLeft(dot->gameObject(), 26.0f, 48.0f, {44.0f, 44.0f});
         zv::Text* number = Label(c, row->transform(), "SlotNumber", std::to_string(slot + 1), 40);
         TopLeft(number->gameObject(), 84.0f, 0.0f, {70.0f, kRow});
-        zv::Text* name = Label(c, row->transform(), fmt::format("namesCreateMenu[{}]", slot), "Пустой слот", 40,
-                               zv::TextAnchor::MiddleLeft);
+        zv::Text* name = Label(c, row->transform(), fmt::format("namesCreateMenu[{}]", slot), "Пустой слот",
+                               40, zv::TextAnchor::MiddleLeft);
         TopLeft(name->gameObject(), 160.0f, 0.0f, {w - 60.0f - 160.0f - 330.0f, kRow});
         box.namesCreateMenu[static_cast<size_t>(slot)] = name;
-        zv::Button* edit =
-            ChunkyButton(c, row->transform(), CallName(kSetting, slot), "Настроить", art::ButtonColor::Yellow, 40);
+        zv::Button* edit = ChunkyButton(c, row->transform(), CallName(kSetting, slot), "Настроить",
+                                        art::ButtonColor::Yellow, 40);
         TopLeft(edit->gameObject(), w - 60.0f - 310.0f, 20.0f, {290.0f, kRow - 40.0f});
         Bind(c, edit, &box, kSetting, slot);
     }
@@ -158,19 +161,21 @@ void SettingMenu(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& 
 
     // Under the address card: seen once a picture has come and the card goes.
     constexpr float kUrlTop = 560.0f, kUrlHeight = 330.0f;
-    zv::Text* loaded = Label(c, frame.body, "PictureLoaded", "Картинка загружена", 44, zv::TextAnchor::MiddleCenter,
-                             Palette::Green);
+    zv::Text* loaded = Label(c, frame.body, "PictureLoaded", "Картинка загружена", 44,
+                             zv::TextAnchor::MiddleCenter, Palette::Green);
     TopCentre(loaded->gameObject(), kUrlTop + 100.0f, {w - 80.0f, 100.0f});
     zv::Image* url = Box(c, frame.body, ZV_FIELD(box, urlMenu), Palette::Navy, 26.0f);
     TopCentre(url->gameObject(), kUrlTop, {w - 60.0f, kUrlHeight});
-    zv::Text* urlTitle = Label(c, url->transform(), "LinkTitle", "Картинка по ссылке", 38, zv::TextAnchor::MiddleLeft);
+    zv::Text* urlTitle =
+        Label(c, url->transform(), "LinkTitle", "Картинка по ссылке", 38, zv::TextAnchor::MiddleLeft);
     TopLeft(urlTitle->gameObject(), 30.0f, 16.0f, {w - 120.0f, 60.0f});
     zv::InputField* link = Field(c, url->transform(), ZV_FIELD(box, link), "https://…", {30.0f, 90.0f},
                                  {w - 60.0f - 60.0f - 300.0f, 110.0f});
     link->SetCharacterLimit(2048);
     OnEdit(link, &box, &CustomDefaultBox::CheakedBrawlerUrl);
     constexpr auto kLoad = ZV_NAMED(CustomDefaultBox, LoadImage);
-    zv::Button* load = ChunkyButton(c, url->transform(), ZV_FIELD(box, load), "Загрузить", art::ButtonColor::Blue, 40);
+    zv::Button* load =
+        ChunkyButton(c, url->transform(), ZV_FIELD(box, load), "Загрузить", art::ButtonColor::Blue, 40);
     TopLeft(load->gameObject(), w - 60.0f - 30.0f - 270.0f, 90.0f, {270.0f, 110.0f});
     load->SetInteractable(false);
     Bind(c, load, &box, kLoad);
@@ -181,11 +186,12 @@ void SettingMenu(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& 
 
     zv::Text* nameTitle = Label(c, frame.body, "NameTitle", "Имя", 38, zv::TextAnchor::MiddleLeft);
     TopLeft(nameTitle->gameObject(), 40.0f, 910.0f, {w - 80.0f, 60.0f});
-    zv::InputField* name = Field(c, frame.body, ZV_FIELD(box, name), "Как зовут бойца?", {30.0f, 975.0f},
-                                 {w - 60.0f, 110.0f});
+    zv::InputField* name =
+        Field(c, frame.body, ZV_FIELD(box, name), "Как зовут бойца?", {30.0f, 975.0f}, {w - 60.0f, 110.0f});
     name->SetCharacterLimit(CustomDefaultBox::kMaxTextLength);
     OnEdit(name, &box, &CustomDefaultBox::CheakedBrawlerData);
-    zv::Text* textTitle = Label(c, frame.body, "DescriptionTitle", "Описание", 38, zv::TextAnchor::MiddleLeft);
+    zv::Text* textTitle =
+        Label(c, frame.body, "DescriptionTitle", "Описание", 38, zv::TextAnchor::MiddleLeft);
     TopLeft(textTitle->gameObject(), 40.0f, 1105.0f, {w - 80.0f, 60.0f});
     zv::InputField* description = Field(c, frame.body, ZV_FIELD(box, description), "Чем он знаменит?",
                                         {30.0f, 1170.0f}, {w - 60.0f, 110.0f});
@@ -193,7 +199,8 @@ void SettingMenu(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& 
     OnEdit(description, &box, &CustomDefaultBox::CheakedBrawlerData);
 
     constexpr auto kSave = ZV_NAMED(CustomDefaultBox, SaveBrawlerInfo);
-    zv::Button* save = ChunkyButton(c, frame.body, ZV_FIELD(box, save), "Сохранить", art::ButtonColor::Green, 60);
+    zv::Button* save =
+        ChunkyButton(c, frame.body, ZV_FIELD(box, save), "Сохранить", art::ButtonColor::Green, 60);
     TopCentre(save->gameObject(), frame.bodySize.y - 220.0f, {560.0f, 170.0f});
     save->SetInteractable(false);
     Bind(c, save, &box, kSave);
@@ -207,7 +214,8 @@ zv::Transform* Popup(const MenuContext& c, zv::Transform* parent, const Name& na
     zv::UiFactory::Rect(dim->gameObject())->Stretch();
     zv::Image* body = c.ui.CreatePanel(dim->transform(), "Card");
     TopCentre(body->gameObject(), (kScreenHeight - card.y) / 2, card);
-    zv::Text* heading = Label(c, body->transform(), "Heading", title, 58, zv::TextAnchor::MiddleCenter, Palette::Yellow);
+    zv::Text* heading =
+        Label(c, body->transform(), "Heading", title, 58, zv::TextAnchor::MiddleCenter, Palette::Yellow);
     TopCentre(heading->gameObject(), 36.0f, {card.x - 80.0f, 90.0f});
     dim->gameObject()->SetActive(false);
     root = dim->gameObject();
@@ -226,18 +234,21 @@ zv::Text* PopupNote(const MenuContext& c, zv::Transform* card, const std::string
 void ChangePopups(const MenuContext& c, zv::Transform* parent, CustomDefaultBox& box) {
     constexpr float kWidth = 880.0f, kHeight = 640.0f;
     zv::GameObject* root = nullptr;
-    zv::Transform* card = Popup(c, parent, ZV_FIELD(box, _infoPanel), {kWidth, kHeight}, "Изменить бойца?", root);
-    PopupNote(c, card,
-              fmt::format("Кейс уже собран: изменение стоит {} гемов, и этот боец пропадёт из твоей коллекции.",
-                          CustomDefaultBox::kChangePrice),
-              kWidth);
+    zv::Transform* card =
+        Popup(c, parent, ZV_FIELD(box, _infoPanel), {kWidth, kHeight}, "Изменить бойца?", root);
+    PopupNote(
+        c, card,
+        fmt::format("Кейс уже собран: изменение стоит {} гемов, и этот боец пропадёт из твоей коллекции.",
+                    CustomDefaultBox::kChangePrice),
+        kWidth);
     constexpr auto kCancel = ZV_NAMED(CustomDefaultBox, CloseInfoPanel);
     zv::Button* cancel = ChunkyButton(c, card, kCancel, "Отмена", art::ButtonColor::Blue, 50);
     TopLeft(cancel->gameObject(), 50.0f, kHeight - 200.0f, {330.0f, 140.0f});
     Bind(c, cancel, &box, kCancel);
     constexpr auto kConfirm = ZV_NAMED(CustomDefaultBox, SaveBrawlerInfo);
-    zv::Button* confirm = ChunkyButton(c, card, kConfirm, fmt::format("Да, за {}", CustomDefaultBox::kChangePrice),
-                                       art::ButtonColor::Green, 50);
+    zv::Button* confirm =
+        ChunkyButton(c, card, kConfirm, fmt::format("Да, за {}", CustomDefaultBox::kChangePrice),
+                     art::ButtonColor::Green, 50);
     TopLeft(confirm->gameObject(), kWidth - 50.0f - 420.0f, kHeight - 200.0f, {420.0f, 140.0f});
     Bind(c, confirm, &box, kConfirm);
 
@@ -256,7 +267,8 @@ void ChangePopups(const MenuContext& c, zv::Transform* parent, CustomDefaultBox&
 void CompleteNoticePopup(const MenuContext& c, zv::Transform* canvas) {
     constexpr float kWidth = 860.0f, kHeight = 640.0f;
     zv::GameObject* root = nullptr;
-    zv::Transform* card = Popup(c, canvas, ZV_FIELD(c.hub, completeNotice), {kWidth, kHeight}, "Кейс не готов", root);
+    zv::Transform* card =
+        Popup(c, canvas, ZV_FIELD(c.hub, completeNotice), {kWidth, kHeight}, "Кейс не готов", root);
     auto* notice = root->AddComponent<NotEnoughFunds>();
     notice->panel = root;
     PopupNote(c, card, "Чтобы открыть свой кейс, у всех десяти бойцов должны быть имя, описание и картинка.",
@@ -278,7 +290,8 @@ zv::InputField* Field(const MenuContext& c, zv::Transform* parent, const Name& n
 }
 
 void OnEdit(zv::InputField* field, CustomDefaultBox* box, void (CustomDefaultBox::*operation)()) {
-    field->onValueChanged.Add([call = WeakCall<CustomDefaultBox>(box, operation)](const std::string&) { call(); });
+    field->onValueChanged.Add(
+        [call = WeakCall<CustomDefaultBox>(box, operation)](const std::string&) { call(); });
 }
 
 void BuildCustomBrawlerCells(const MenuContext& c, zv::Transform* content, float cell) {
@@ -286,14 +299,15 @@ void BuildCustomBrawlerCells(const MenuContext& c, zv::Transform* content, float
     if (chooser == nullptr) return;
     for (int slot = 0; slot < ChooseCustomBrawler::kSlots; ++slot) {
         const auto i = static_cast<size_t>(slot);
-        const CollectionCell made = MakeCollectionCell(c, content, -1 - slot, cell,
-                                                       Palette::Ink.WithAlpha(0.5f), "???");
+        const CollectionCell made =
+            MakeCollectionCell(c, content, -1 - slot, cell, Palette::Ink.WithAlpha(0.5f), "???");
         chooser->_fightersSlots[i] = made.root;
         chooser->_fightersButton[i] = made.button;
         chooser->_background[i] = made.back;
         chooser->_middleLayers[i] = made.portrait;
         chooser->_fightersName[i] = made.name;
-        zv::Image* picture = Picture(c, made.portrait->transform(), fmt::format("_fighterImageSlot[{}]", slot), nullptr);
+        zv::Image* picture =
+            Picture(c, made.portrait->transform(), fmt::format("_fighterImageSlot[{}]", slot), nullptr);
         zv::UiFactory::Rect(picture->gameObject())->Stretch(10.0f, 10.0f, 10.0f, 10.0f);
         picture->SetColor(zv::Color(0.25f, 0.24f, 0.34f, 1.0f));  // dark until owned
         chooser->_fighterImageSlot[i] = picture;

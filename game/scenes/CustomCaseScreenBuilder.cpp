@@ -36,7 +36,8 @@ zv::GameObject* Group(const Name& name, zv::Transform* parent, float top, zv::Ve
 }
 
 void Prize(const MenuContext& c, zv::Transform* screen, OpenCustomDefaultCase& opener) {
-    zv::GameObject* holder = Group(ZV_FIELD(opener, dropBrawler), screen, kStageTop - 60.0f, {kScreenWidth, 1000.0f});
+    zv::GameObject* holder =
+        Group(ZV_FIELD(opener, dropBrawler), screen, kStageTop - 60.0f, {kScreenWidth, 1000.0f});
     zv::Image* glow = Picture(c, holder->transform(), "PrizeGlow", c.art.RarityGlow(Rarity::Legendary));
     TopCentre(glow->gameObject(), 0.0f, {820.0f, 820.0f});
     for (int slot = 0; slot < OpenCustomDefaultCase::kViews; ++slot) {
@@ -87,10 +88,11 @@ OpenCustomDefaultCase* BuildCustomCaseScreen(const MenuContext& c, zv::Transform
     zv::Image* ground = Picture(c, s, "CustomCaseGround", c.art.RarityBackdrop(Rarity::Epic));
     ground->SetPreserveAspect(false);
     zv::UiFactory::Rect(ground->gameObject())->Stretch();
-    zv::Text* title = Label(c, s, "CustomCaseTitle", "Свой кейс", 84, zv::TextAnchor::MiddleCenter, Palette::Yellow);
+    zv::Text* title =
+        Label(c, s, "CustomCaseTitle", "Свой кейс", 84, zv::TextAnchor::MiddleCenter, Palette::Yellow);
     TopCentre(title->gameObject(), 170.0f, {kScreenWidth - 2 * kMargin, 130.0f});
-    zv::Text* gems = CounterPill(c, s, ZV_FIELD(*opener, _shopGems), c.art.Gem(), kScreenWidth - kMargin - 300.0f,
-                                 50.0f, 300.0f);
+    zv::Text* gems = CounterPill(c, s, ZV_FIELD(*opener, _shopGems), c.art.Gem(),
+                                 kScreenWidth - kMargin - 300.0f, 50.0f, 300.0f);
     opener->shop = gems->transform()->parent()->gameObject();
     opener->shop->SetActive(false);
 

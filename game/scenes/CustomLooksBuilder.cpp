@@ -40,14 +40,15 @@ constexpr zv::Vector2 kCard{960.0f, 1420.0f};
 void BuildLookPopup(const MenuContext& c, zv::Transform* canvas, Box_& box, const LookPopup& look) {
     const Modal& modal = HubPopup(c, canvas, look.popup, kCard, look.title);
     const float w = kCard.x;
-    zv::Text* hint = Paragraph(c, modal.card, "LinkHint",
-                               "Вставь ссылку на картинку PNG или JPEG, не больше 4096 × 4096 точек.", 34,
-                               Palette::Cream);
+    zv::Text* hint =
+        Paragraph(c, modal.card, "LinkHint",
+                  "Вставь ссылку на картинку PNG или JPEG, не больше 4096 × 4096 точек.", 34, Palette::Cream);
     hint->SetAlignment(zv::TextAnchor::MiddleCenter);
     hint->SetBestFit(true, 24, 34);
     TopCentre(hint->gameObject(), 140.0f, {w - 80.0f, 100.0f});
 
-    zv::InputField* link = Field(c, modal.card, look.link, "https://…", {40.0f, 260.0f}, {w - 80.0f - 320.0f, 110.0f});
+    zv::InputField* link =
+        Field(c, modal.card, look.link, "https://…", {40.0f, 260.0f}, {w - 80.0f - 320.0f, 110.0f});
     link->SetCharacterLimit(2048);
     OnEdit(link, &box, look.checked);
     zv::Button* load = ChunkyButton(c, modal.card, look.load, "Загрузить", art::ButtonColor::Blue, 40);
@@ -70,8 +71,9 @@ void BuildLookPopup(const MenuContext& c, zv::Transform* canvas, Box_& box, cons
     zv::Button* close = ChunkyButton(c, modal.card, look.close, "Закрыть", art::ButtonColor::Blue, 46);
     TopLeft(close->gameObject(), 40.0f, kButtons, {250.0f, 150.0f});
     Bind(c, close, &box, look.close);
-    zv::Button* buy = ChunkyButton(c, modal.card, look.buy, fmt::format("Купить за {} гемов", look.price.amount),
-                                   art::ButtonColor::Green, 44);
+    zv::Button* buy =
+        ChunkyButton(c, modal.card, look.buy, fmt::format("Купить за {} гемов", look.price.amount),
+                     art::ButtonColor::Green, 44);
     TopLeft(buy->gameObject(), w - 40.0f - 620.0f, kButtons, {620.0f, 150.0f});
     buy->SetInteractable(false);
     Bind(c, buy, &c.hub, look.buy);
@@ -84,15 +86,33 @@ void BuildCustomLooks(const MenuContext& c, zv::Transform* canvas) {
     Box_* box = c.hub.customDefaultBox.Get();
     if (box == nullptr) return;
     BuildLookPopup(c, canvas, *box,
-                   {ZV_FIELD(*box, settingAvatar), ZV_FIELD(*box, linkAvatar), ZV_FIELD(*box, avatarEditeCustomAvatar),
-                    ZV_FIELD(*box, errorTextAvatar), &Box_::loadCustomAvatar, &Box_::buyCustomAvatar,
-                    &Box_::CheakedAvatarUrl, ZV_NAMED(Box_, LoadAvatar), ZV_NAMED(Box_, CloseSettingAvatar),
-                    ZV_NAMED(AllScript, BuyCustomAvatar), "Свой аватар", kCustomAvatarPrice, {560.0f, 560.0f}});
+                   {ZV_FIELD(*box, settingAvatar),
+                    ZV_FIELD(*box, linkAvatar),
+                    ZV_FIELD(*box, avatarEditeCustomAvatar),
+                    ZV_FIELD(*box, errorTextAvatar),
+                    &Box_::loadCustomAvatar,
+                    &Box_::buyCustomAvatar,
+                    &Box_::CheakedAvatarUrl,
+                    ZV_NAMED(Box_, LoadAvatar),
+                    ZV_NAMED(Box_, CloseSettingAvatar),
+                    ZV_NAMED(AllScript, BuyCustomAvatar),
+                    "Свой аватар",
+                    kCustomAvatarPrice,
+                    {560.0f, 560.0f}});
     BuildLookPopup(c, canvas, *box,
-                   {ZV_FIELD(*box, settingBg), ZV_FIELD(*box, linkBg), ZV_FIELD(*box, bgSetting),
-                    ZV_FIELD(*box, errorTextBg), &Box_::loadCustomBg, &Box_::buyCustomBg, &Box_::CheakedBgUrl,
-                    ZV_NAMED(Box_, LoadBG), ZV_NAMED(Box_, CloseSettingBg), ZV_NAMED(AllScript, BuyCustomBg),
-                    "Свой фон", kCustomBackgroundPrice, {346.0f, 615.0f}});
+                   {ZV_FIELD(*box, settingBg),
+                    ZV_FIELD(*box, linkBg),
+                    ZV_FIELD(*box, bgSetting),
+                    ZV_FIELD(*box, errorTextBg),
+                    &Box_::loadCustomBg,
+                    &Box_::buyCustomBg,
+                    &Box_::CheakedBgUrl,
+                    ZV_NAMED(Box_, LoadBG),
+                    ZV_NAMED(Box_, CloseSettingBg),
+                    ZV_NAMED(AllScript, BuyCustomBg),
+                    "Свой фон",
+                    kCustomBackgroundPrice,
+                    {346.0f, 615.0f}});
 }
 
 }  // namespace game::menu

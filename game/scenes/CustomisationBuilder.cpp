@@ -46,8 +46,8 @@ zv::GameObject* SelectedMark(const ScreenContext& c, zv::Transform* tile) {
 
 // The button that opens the custom case editor's popup of a custom picture (where it is typed,
 // previewed and bought), `top` pixels down the panel's body.
-void CustomPictureButton(const MenuContext& c, const PanelFrame& frame, const Named<CustomDefaultBox, void()>& open,
-                         const std::string& label, float top) {
+void CustomPictureButton(const MenuContext& c, const PanelFrame& frame,
+                         const Named<CustomDefaultBox, void()>& open, const std::string& label, float top) {
     CustomDefaultBox* box = c.hub.customDefaultBox.Get();
     if (box == nullptr) return;
     zv::Button* custom = ChunkyButton(c, frame.body, open, label, ButtonColor::Purple, 50);

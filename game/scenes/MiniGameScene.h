@@ -29,7 +29,7 @@ struct MiniGameScene {
     widgets::ScreenContext screen;  // the kit to build the HUD with
     Assets::Scripts::Games::DeathMenuController* menu;
     Assets::Scripts::BrawlersSpritesInfo* brawlers;  // the current brawler's picture, for the game's player
-    zv::AudioSource* effects;  // plays the game's sound effects (one shot each)
+    zv::AudioSource* effects;                        // plays the game's sound effects (one shot each)
     zv::Camera* camera;     // orthographic, centred on the origin; the game sets its size and colour
     zv::Transform* world;   // the root of the playfield's objects
     zv::Transform* hud;     // the score overlay (_miniGameCanvasScore): shown while playing

@@ -43,7 +43,8 @@ void Customisation(const MenuContext& c, const PanelFrame& frame) {
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const PanelRoute::Operation& open = RouteOf(kButtons[i].panel)->open;
         zv::Button* button = ChunkyButton(c, frame.body, open, kButtons[i].label, kButtons[i].color, 40);
-        TopLeft(button->gameObject(), 40.0f + static_cast<float>(i) * (width + kGap), 300.0f, {width, 120.0f});
+        TopLeft(button->gameObject(), 40.0f + static_cast<float>(i) * (width + kGap), 300.0f,
+                {width, 120.0f});
         Bind(c, button, &c.hub, open);
     }
 }

@@ -95,8 +95,9 @@ void SkinNotices(const MenuContext& c, zv::Transform* canvas) {
     AllScript& hub = c.hub;
     HubPopup(c, MakeNotice(c, canvas, ZV_FIELD(hub, skinNotice), "Уже твой",
                            "Этот скин уже куплен. Надень его в описании бойца.", "Понятно"));
-    HubPopup(c, MakeNotice(c, canvas, ZV_FIELD(hub, haventBrawler), "Нет бойца",
-                           "Сначала выбей этого бойца из кейса: без него скин не на кого надеть.", "Понятно"));
+    HubPopup(c,
+             MakeNotice(c, canvas, ZV_FIELD(hub, haventBrawler), "Нет бойца",
+                        "Сначала выбей этого бойца из кейса: без него скин не на кого надеть.", "Понятно"));
     HubPopup(c, MakeNotice(c, canvas, ZV_FIELD(hub, shopNoticeSkins), "Не хватает гемов",
                            "Гемы приносят мини-игры, ежедневные награды и кейсы.", "Понятно"));
 }

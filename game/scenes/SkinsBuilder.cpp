@@ -113,8 +113,8 @@ void SkinChooser(const MenuContext& c, zv::Transform* canvas) {
     name->SetBestFit(true, 28, 60);
     TopCentre(name->gameObject(), 850.0f, {w - 80.0f, 200.0f});
     zv::Text* hint = Paragraph(c, frame.body, "ChooseSkinHint",
-                               "Второй облик этого бойца. Надень его — и он выйдет в нём на главный экран.", 42,
-                               Palette::Cream);
+                               "Второй облик этого бойца. Надень его — и он выйдет в нём на главный экран.",
+                               42, Palette::Cream);
     hint->SetAlignment(zv::TextAnchor::UpperCenter);
     hint->SetBestFit(true, 28, 42);
     TopCentre(hint->gameObject(), 1080.0f, {w - 140.0f, 160.0f});

@@ -7,7 +7,8 @@
 
 namespace game {
 
-std::vector<std::string> ReadTextList(const std::filesystem::path& file, const char* key, const char* caller) {
+std::vector<std::string> ReadTextList(const std::filesystem::path& file, const char* key,
+                                      const char* caller) {
     std::vector<std::string> texts;
     try {
         const nlohmann::json doc = nlohmann::json::parse(zv::FileSystem::ReadAllText(file));

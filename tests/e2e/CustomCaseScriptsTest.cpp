@@ -42,16 +42,17 @@ fs::path PlayerFolder(const std::string& name) {
     const fs::path folder = fs::path(ZV_WORK_DIR) / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
-    fs::copy(fs::path(ZV_SOURCE_DIR) / "tests/e2e/data/registered", folder / "data", fs::copy_options::recursive);
+    fs::copy(fs::path(ZV_SOURCE_DIR) / "tests/e2e/data/registered", folder / "data",
+             fs::copy_options::recursive);
     return folder;
 }
 
 // Runs the script `name` headless on the player's data in `folder`; its output is kept beside it.
 void RunScript(const std::string& name, const std::string& address, const fs::path& folder) {
     const fs::path script = WriteScript(name, address, folder);
-    zv::test::GameProcess game(folder, {ZV_GAME_BINARY, "--headless", "--data-dir", (folder / "data").string(),
-                                        "--scene", "SampleScene", "--size", "1080x1920", "--seed", "7",
-                                        "--script", script.string()});
+    zv::test::GameProcess game(
+        folder, {ZV_GAME_BINARY, "--headless", "--data-dir", (folder / "data").string(), "--scene",
+                 "SampleScene", "--size", "1080x1920", "--seed", "7", "--script", script.string()});
     const int status = game.Wait();
     fs::rename(folder / "out.txt", folder / (name + ".out.txt"));
     ASSERT_EQ(status, 0) << name << ":\n" << ReadText(folder / (name + ".out.txt"));

@@ -51,9 +51,9 @@ public:
 private:
     static zv::test::GameProcess Start(const fs::path& folder) {
         fs::copy(kSource / "tests/e2e/data/registered", folder / "data", fs::copy_options::recursive);
-        return zv::test::GameProcess(folder, {ZV_GAME_BINARY, "--headless", "--data-dir", (folder / "data").string(),
-                                              "--seed", "7", "--now", "2024-05-01T12:00:00", "--script",
-                                              kScript.string()});
+        return zv::test::GameProcess(
+            folder, {ZV_GAME_BINARY, "--headless", "--data-dir", (folder / "data").string(), "--seed", "7",
+                     "--now", "2024-05-01T12:00:00", "--script", kScript.string()});
     }
 
     fs::path folder_;

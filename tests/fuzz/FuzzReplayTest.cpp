@@ -44,7 +44,8 @@ TEST(FuzzReplay, EverySeedAndReproducerPassesItsTarget) {
             }
         }
         int n = 0;
-        for (const auto& seed : GeneratedSeeds(target.name)) Replay(target, seed, "generated " + std::to_string(n++));
+        for (const auto& seed : GeneratedSeeds(target.name))
+            Replay(target, seed, "generated " + std::to_string(n++));
         EXPECT_GT(seeds + static_cast<size_t>(n), 0u) << target.name << " has no seeds";
         inputs += seeds;
     }

@@ -41,7 +41,8 @@ public:
         std::error_code ec;
         const std::string prefix = dir_.path().filename().string() + "_CustomCaseData";
         for (const auto& entry : std::filesystem::directory_iterator(dir_.path().parent_path(), ec))
-            if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove_all(entry.path(), ec);
+            if (entry.path().filename().string().starts_with(prefix))
+                std::filesystem::remove_all(entry.path(), ec);
     }
 
     // Ends the running engine (waiting for its writes) and starts another on the same folder,

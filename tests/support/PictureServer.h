@@ -21,7 +21,8 @@ inline std::string Png(int width, int height, std::uint32_t rgba = 0xFFFFFFFF) {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (size_t i = 0; i < pixels.size(); i += 4)
         for (size_t k = 0; k < 4; ++k) pixels[i + k] = static_cast<std::uint8_t>(rgba >> (24 - 8 * k));
-    const std::vector<std::uint8_t> bytes = ImageCodec::EncodePng(*Texture::FromPixels(width, height, pixels));
+    const std::vector<std::uint8_t> bytes =
+        ImageCodec::EncodePng(*Texture::FromPixels(width, height, pixels));
     return {bytes.begin(), bytes.end()};
 }
 
@@ -86,7 +87,9 @@ public:
     std::string Url(std::string_view path) const { return server_.Url(path); }
     int Port() const { return server_.Port(); }
     // The colour of /brawler/N.png.
-    static std::uint32_t BrawlerColour(int n) { return 0x202020FFu + static_cast<std::uint32_t>(n) * 0x0A141E00u; }
+    static std::uint32_t BrawlerColour(int n) {
+        return 0x202020FFu + static_cast<std::uint32_t>(n) * 0x0A141E00u;
+    }
 
     Gate gate;
 
@@ -110,7 +113,8 @@ private:
         s.Get("/huge-chunked", [](const httplib::Request&, httplib::Response& r) {
             r.set_chunked_content_provider("image/png", [](size_t, httplib::DataSink& sink) {
                 const std::string megabyte(1024 * 1024, 'z');
-                for (int i = 0; i < 17 && sink.is_writable(); ++i) sink.write(megabyte.data(), megabyte.size());
+                for (int i = 0; i < 17 && sink.is_writable(); ++i)
+                    sink.write(megabyte.data(), megabyte.size());
                 sink.done();
                 return true;
             });
@@ -127,7 +131,8 @@ private:
                 r.set_redirect("/hops/" + std::to_string(left - 1));
             }
         });
-        s.Get("/to-file", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname"); });
+        s.Get("/to-file",
+              [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname"); });
         s.Get("/slow", [&gate](const httplib::Request&, httplib::Response& r) {
             gate.Wait();
             r.set_content(Png(2, 2), "image/png");

@@ -20,9 +20,12 @@ namespace {
 
 // The script's failure codes (its `failed` table) as the client's kinds.
 zv::HttpFailure FailureOf(int code) {
-    constexpr zv::HttpFailure kinds[] = {zv::HttpFailure::None,          zv::HttpFailure::BadRequest,
-                                         zv::HttpFailure::UnsupportedProtocol, zv::HttpFailure::RedirectRefused,
-                                         zv::HttpFailure::TimedOut,      zv::HttpFailure::Unreachable,
+    constexpr zv::HttpFailure kinds[] = {zv::HttpFailure::None,
+                                         zv::HttpFailure::BadRequest,
+                                         zv::HttpFailure::UnsupportedProtocol,
+                                         zv::HttpFailure::RedirectRefused,
+                                         zv::HttpFailure::TimedOut,
+                                         zv::HttpFailure::Unreachable,
                                          zv::HttpFailure::Cancelled};
     return code >= 0 && code < static_cast<int>(std::size(kinds)) ? kinds[code] : zv::HttpFailure::Other;
 }
@@ -40,8 +43,9 @@ struct Exchange {
 }  // namespace zv::detail
 
 // Called by the page's script when the exchange is over (on the main thread).
-extern "C" EMSCRIPTEN_KEEPALIVE void zv_http_transfer_done(void* exchange, int status, char* body, int bodyBytes,
-                                                           int overflow, int failure, char* error) {
+extern "C" EMSCRIPTEN_KEEPALIVE void zv_http_transfer_done(void* exchange, int status, char* body,
+                                                           int bodyBytes, int overflow, int failure,
+                                                           char* error) {
     auto* e = static_cast<zv::detail::Exchange*>(exchange);
     {
         std::lock_guard lock(e->mutex);

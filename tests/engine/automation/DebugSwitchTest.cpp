@@ -67,7 +67,8 @@ TEST_P(DebugSwitchTest, ASwitchThatTakesANumberGetsTheScriptsNumber) {
     // A number where none is taken, none where one is, and a word for a number are refused.
     Make("plain");
     EXPECT_EQ(Run("debug-switch GameOver 1\n"), 1);
-    EXPECT_NE(err.str().find("expected a debug switch GameOver taking a number"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("expected a debug switch GameOver taking a number"), std::string::npos)
+        << err.str();
     EXPECT_EQ(Run("debug-switch ClearSlot\n"), 1);
     EXPECT_EQ(Run("debug-switch ClearSlot twelve\n"), 1);
     EXPECT_NE(err.str().find("expected a number, found 'twelve'"), std::string::npos) << err.str();

@@ -26,15 +26,17 @@ TEST_F(DateTimeTest, RoundTripFormatByKind) {
         {DateTime::MinValue(), "0001-01-01T00:00:00"},
         {DateTime(2024, 3, 6, 12, 5, 9, 0, DateTimeKind::Utc), "2024-03-06T12:05:09Z"},
         {DateTime(2024, 3, 6, 12, 5, 9, 120, DateTimeKind::Utc), "2024-03-06T12:05:09.12Z"},
-        {DateTime(2024, 3, 6, 12, 5, 9, 0, DateTimeKind::Local).AddTicks(1234567), "2024-03-06T12:05:09.1234567+03:00"},
-        {DateTime(2023, 12, 31, 23, 59, 59, 0, DateTimeKind::Unspecified).AddTicks(5), "2023-12-31T23:59:59.0000005"},
+        {DateTime(2024, 3, 6, 12, 5, 9, 0, DateTimeKind::Local).AddTicks(1234567),
+         "2024-03-06T12:05:09.1234567+03:00"},
+        {DateTime(2023, 12, 31, 23, 59, 59, 0, DateTimeKind::Unspecified).AddTicks(5),
+         "2023-12-31T23:59:59.0000005"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value.ToRoundTripString(), c.text);
 }
 
 TEST_F(DateTimeTest, ParsingGivesBackValueAndKind) {
-    for (const char* text : {"0001-01-01T00:00:00", "2024-03-06T12:05:09Z", "2024-03-06T12:05:09.1234567+03:00",
-                             "2020-02-29T00:00:00.5"}) {
+    for (const char* text : {"0001-01-01T00:00:00", "2024-03-06T12:05:09Z",
+                             "2024-03-06T12:05:09.1234567+03:00", "2020-02-29T00:00:00.5"}) {
         const auto parsed = DateTime::ParseRoundTrip(text);
         ASSERT_TRUE(parsed) << text;
         EXPECT_EQ(parsed->ToRoundTripString(), text);
@@ -65,8 +67,9 @@ TEST_F(DateTimeTest, OffsetsThatLeaveTheCalendarClampToItsEnds) {
 }
 
 TEST_F(DateTimeTest, RejectsMalformedText) {
-    for (const char* bad : {"", "2024-3-06", "2024-02-30T00:00:00", "2024-03-06T25:00:00", "2024-03-06T10:00:00+",
-                            "2024-03-06T10:00:00.Z", "yesterday", "2024-03-06T10:00:00Zjunk"}) {
+    for (const char* bad :
+         {"", "2024-3-06", "2024-02-30T00:00:00", "2024-03-06T25:00:00", "2024-03-06T10:00:00+",
+          "2024-03-06T10:00:00.Z", "yesterday", "2024-03-06T10:00:00Zjunk"}) {
         EXPECT_FALSE(DateTime::ParseRoundTrip(bad)) << bad;
     }
 }
@@ -95,8 +98,9 @@ namespace {
 // saving and the far east of the date line. A local value written and read back is the same
 // wall time, however many times it goes round.
 TEST_F(DateTimeTest, LocalValuesRoundTripExactlyInEveryZoneOffset) {
-    const char* const zones[] = {"Europe/Moscow",     "Africa/Monrovia", "America/St_Johns", "Asia/Kathmandu",
-                                 "America/New_York",  "Pacific/Kiritimati", "Europe/Dublin",  "UTC"};
+    const char* const zones[] = {
+        "Europe/Moscow",    "Africa/Monrovia",    "America/St_Johns", "Asia/Kathmandu",
+        "America/New_York", "Pacific/Kiritimati", "Europe/Dublin",    "UTC"};
     const DateTime values[] = {
         DateTime(1900, 6, 1, 12, 0, 0),           // Moscow +02:30:17, Monrovia -00:43:08
         DateTime(1918, 12, 31, 23, 59, 59, 999),  //

@@ -146,7 +146,7 @@ TEST(Lifecycle, DestroyingAComponentKeepsItsObject) {
     GameObject* go = GameObject::Create("a");
     Ref<Recorder> r = go->AddComponent<Recorder>(&j);
     Object::Destroy(r.Get());
-    Object::Destroy(r.Get());  // twice is harmless
+    Object::Destroy(r.Get());                          // twice is harmless
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // already hidden from look-ups
     engine.RunFrames(1);
     EXPECT_FALSE(r);

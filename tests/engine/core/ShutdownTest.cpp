@@ -71,7 +71,8 @@ TEST(Shutdown, WritesAQueuedSaveItselfWhileEveryWorkerIsBusy) {
         Engine engine(Windowed(3));
         std::atomic<int> started = 0;
         for (int i = 0; i < 3; ++i)
-            RunInBackground(Busy([&] { return saved || shutdownReturned; }, &started), {}, JobKind::Discardable);
+            RunInBackground(Busy([&] { return saved || shutdownReturned; }, &started), {},
+                            JobKind::Discardable);
         WaitUntilStarted(started, 3);
         RunInBackground([&] {
             savedOn = std::this_thread::get_id();
@@ -131,7 +132,7 @@ TEST(Shutdown, DropsTheChainsOfTasksWhoseWorkNeverLands) {
             if (c.kind == JobKind::Discardable)
                 RunInBackground(Busy([&] { return release || destroyed == 2; }, &started));
             auto work = c.kind == JobKind::Discardable ? std::function<void()>([] {})
-                                                        : Busy([&] { return release.load(); }, &started);
+                                                       : Busy([&] { return release.load(); }, &started);
             Outer(&destroyed, &continued, work, c.kind).Forget();
             WaitUntilStarted(started, 1);  // on the worker, not left for the quit to run
             engine.Shutdown(c.bound);

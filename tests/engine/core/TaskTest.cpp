@@ -44,9 +44,7 @@ TEST(Task, ForgottenTaskThatFailsReachesTheUnobservedHandler) {
             seen = ex.what();
         }
     });
-    [&]() -> Task<> {
-        co_await RunOnWorker([] { throw std::runtime_error("disk on fire"); });
-    }().Forget();
+    [&]() -> Task<> { co_await RunOnWorker([] { throw std::runtime_error("disk on fire"); }); }().Forget();
     engine.RunUntil([&] { return !seen.empty(); }, 600);
     EXPECT_EQ(seen, "disk on fire");
 }
@@ -55,7 +53,10 @@ TEST(Task, DefaultUnobservedHandlerLogs) {
     Engine engine;
     LogCapture log;
     {
-        Task<> t = []() -> Task<> { throw std::runtime_error("sync failure"); co_return; }();
+        Task<> t = []() -> Task<> {
+            throw std::runtime_error("sync failure");
+            co_return;
+        }();
         // dropped unobserved
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Unobserved task exception: sync failure"));
@@ -90,7 +91,8 @@ TEST(Task, ShutdownWaitsForPendingWork) {
         [](bool* f) -> Task<> {
             co_await RunOnWorker([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
             *f = true;
-        }(&finished).Forget();
+        }(&finished)
+                           .Forget();
         engine.Shutdown();
         EXPECT_TRUE(finished);
     }

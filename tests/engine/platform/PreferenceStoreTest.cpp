@@ -73,9 +73,7 @@ TEST(PreferenceStore, KeysAreDataNotSql) {
 
 TEST(PreferenceStore, DamagedFileIsKeptAsideAndANewStoreStarts) {
     test::TempDir dir;
-    {
-        std::ofstream(dir / "p.sqlite3") << std::string(4096, 'z');
-    }
+    { std::ofstream(dir / "p.sqlite3") << std::string(4096, 'z'); }
     PreferenceStore store(dir / "p.sqlite3");
     store.SetInt("A", 1);
     EXPECT_TRUE(store.Flush());
@@ -103,7 +101,8 @@ TEST(PreferenceStore, SurvivesKillNineOfAWriter) {
             PreferenceStore store(file);
             for (int i = store.GetInt("counter") + 1;; ++i) {
                 store.SetInt("counter", i);
-                store.SetString("text" + std::to_string(i % 50), std::string(static_cast<size_t>(i % 200), 'q'));
+                store.SetString("text" + std::to_string(i % 50),
+                                std::string(static_cast<size_t>(i % 200), 'q'));
                 if (i % 7 == 0) {
                     store.Flush();
                     if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
@@ -116,7 +115,8 @@ TEST(PreferenceStore, SurvivesKillNineOfAWriter) {
         int status = 0;
         waitpid(child, &status, 0);
         int value = 0;
-        while (read(pipeFds[0], &value, sizeof value) == sizeof value) lastReported = std::max(lastReported, value);
+        while (read(pipeFds[0], &value, sizeof value) == sizeof value)
+            lastReported = std::max(lastReported, value);
         close(pipeFds[0]);
 
         PreferenceStore store(file);

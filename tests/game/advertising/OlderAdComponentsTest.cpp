@@ -48,9 +48,9 @@ TEST_F(OlderAdComponentsTest, TheTicketQuestionSpendsATicketOnlyWhenOneIsHeldAnd
         EXPECT_EQ(caseLog.Contains("Used 1 NoAdsTicket"), c.logged);
         if (!c.logged) continue;
         Settle();
-        EXPECT_NE(
-            ReadFile(Assets::Scripts::Services::DataService::SaveFileName).find("\"NoAdsTickets\": " + std::to_string(c.ticketsAfter)),
-            std::string::npos)
+        EXPECT_NE(ReadFile(Assets::Scripts::Services::DataService::SaveFileName)
+                      .find("\"NoAdsTickets\": " + std::to_string(c.ticketsAfter)),
+                  std::string::npos)
             << "the spent ticket is saved at once";
     }
 }

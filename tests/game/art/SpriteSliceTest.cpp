@@ -56,8 +56,8 @@ TEST(SpriteSlices, StretchedBandsHoldNoDetail) {
     ExpectSliceable(UiArt::SliderTrack(), kSideways);
     for (PanelStyle p : {PanelStyle::Light, PanelStyle::Dark, PanelStyle::Blue})
         ExpectSliceable(UiArt::Panel(p));
-    for (const auto& s : {UiArt::WhiteBox(), UiArt::InputField(), UiArt::SelectionFrame(), BirdArt::PipeBody(),
-                          PongArt::Paddle(true)})
+    for (const auto& s : {UiArt::WhiteBox(), UiArt::InputField(), UiArt::SelectionFrame(),
+                          BirdArt::PipeBody(), PongArt::Paddle(true)})
         ExpectSliceable(s);
 }
 

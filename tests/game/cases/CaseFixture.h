@@ -100,7 +100,7 @@ private:
 inline void Registered(DataService& d, int gems = 500) {
     d.SetNickname("Вимо");
     d.SetAuthorization(2);
-    d.SetAge(1);  // the age question answered
+    d.SetAge(1);                             // the age question answered
     zv::Prefs::SetInt("New_case_space", 1);  // the new case announced and accepted
     d.SetBrawlersArray(9, true);
     d.SetCurrentBrawler(9);

@@ -12,8 +12,9 @@ namespace {
 
 std::shared_ptr<zv::Sprite> PictureOfWidth(int width) {
     const std::string png = zv::test::Png(width, 40);
-    return zv::Sprite::Create(zv::ImageCodec::Decode(std::vector<std::uint8_t>(png.begin(), png.end())).texture,
-                              "test", {0.0f, 0.0f});
+    return zv::Sprite::Create(
+        zv::ImageCodec::Decode(std::vector<std::uint8_t>(png.begin(), png.end())).texture, "test",
+        {0.0f, 0.0f});
 }
 
 TEST_F(CustomCaseTest, ASavedPictureIsTheFolderTextABackslashAndTheSlotAndComesBackFromItsFile) {
@@ -56,7 +57,8 @@ TEST_F(CustomCaseTest, AFileThatIsNoPictureIsKeptAsideAndItsSlotIsEmpty) {
     const std::filesystem::path aside = zv::FileSystem::DamagedName(CustomPictureFile(4));
     bool kept = false;
     for (const auto& entry : std::filesystem::directory_iterator(aside.parent_path()))
-        kept = kept || entry.path().filename().string().starts_with(CustomPictureFile(4).filename().string() + ".damaged-");
+        kept = kept || entry.path().filename().string().starts_with(CustomPictureFile(4).filename().string() +
+                                                                    ".damaged-");
     EXPECT_TRUE(kept);
     // The slot takes a new picture as any empty one does.
     store->SaveImageDataToDirectory(4, PictureOfWidth(12));
@@ -79,7 +81,8 @@ TEST_F(CustomCaseTest, StoredFlagsOfAnyLengthOwnWhatTheyHoldAndAreWrittenBackWho
         PreferenceArrays::SetBoolArray(ChooseCustomBrawler::SAVE_CUSTOM_BRAWLERS, c.stored);
         OpenMenu();
         for (int slot = 0; slot < ChooseCustomBrawler::kSlots; ++slot) {
-            const bool owned = static_cast<size_t>(slot) < c.stored.size() && c.stored[static_cast<size_t>(slot)];
+            const bool owned =
+                static_cast<size_t>(slot) < c.stored.size() && c.stored[static_cast<size_t>(slot)];
             EXPECT_EQ(chooser->IsOwned(slot), owned) << slot;
             EXPECT_EQ(chooser->_fightersButton[static_cast<size_t>(slot)]->interactable(), owned) << slot;
             EXPECT_EQ(chooser->_fightersName[static_cast<size_t>(slot)]->text(),

@@ -77,7 +77,8 @@ public:
     void StoreCompleteCase() {
         std::vector<std::string> names, texts;
         for (int slot = 0; slot < CustomDefaultBox::kSlots; ++slot) {
-            zv::Prefs::SetString("url" + std::to_string(slot), server.Url(fmt::format("/brawler/{}.png", slot)));
+            zv::Prefs::SetString("url" + std::to_string(slot),
+                                 server.Url(fmt::format("/brawler/{}.png", slot)));
             names.push_back(fmt::format("Боец {}", slot));
             texts.push_back(fmt::format("Описание {}", slot));
             WritePictureFile(slot);
@@ -87,7 +88,9 @@ public:
     }
     void WritePictureFile(int slot) const {
         std::filesystem::create_directories(CustomPictureFile(slot).parent_path());
-        zv::FileSystem::WriteAllTextAtomic(CustomPictureFile(slot), zv::test::Png(40 + slot, 40, zv::test::PictureServer::BrawlerColour(slot)));
+        zv::FileSystem::WriteAllTextAtomic(
+            CustomPictureFile(slot),
+            zv::test::Png(40 + slot, 40, zv::test::PictureServer::BrawlerColour(slot)));
     }
 
     // The width a slot's picture in the store has (the server's pictures are 40 + N wide).

@@ -35,7 +35,8 @@ protected:
         box->buyCustomBg = Make<zv::Button>("buyCustomBg");
         box->errorTextAvatar = Make<zv::Text>("errorTextAvatar");
         box->errorTextBg = Make<zv::Text>("errorTextBg");
-        for (const auto& b : {box->loadCustomAvatar, box->buyCustomAvatar, box->loadCustomBg, box->buyCustomBg})
+        for (const auto& b :
+             {box->loadCustomAvatar, box->buyCustomAvatar, box->loadCustomBg, box->buyCustomBg})
             b->SetInteractable(false);
     }
     void OpenWired(const std::function<void(DataService&)>& profile = {}) {
@@ -182,7 +183,6 @@ TEST_F(CustomLooksTest, TheProfilesBuyPaysOnlyForAPreviewedPictureAndShowsItOnTh
     EXPECT_EQ(Width(hub->avatarMainMenu), 48);  // the loader's own download agrees
 }
 
-
 // The popups the profile opens, driven by taps: one row per custom look.
 struct LookCase {
     const char* selector;  // the profile's panel with the button
@@ -276,10 +276,12 @@ protected:
     }
     // The custom look's stored choice: the selected avatar, or the stored background.
     std::int32_t Chosen(const LookCase& look) const {
-        return look.price == game::menu::kCustomAvatarPrice.amount ? data->SelectedAvatar() : zv::Prefs::GetInt("IdBG");
+        return look.price == game::menu::kCustomAvatarPrice.amount ? data->SelectedAvatar()
+                                                                   : zv::Prefs::GetInt("IdBG");
     }
     int ShownWidth(const LookCase& look) const {
-        return Width(look.price == game::menu::kCustomAvatarPrice.amount ? hub->avatarMainMenu : hub->backGroundImage);
+        return Width(look.price == game::menu::kCustomAvatarPrice.amount ? hub->avatarMainMenu
+                                                                         : hub->backGroundImage);
     }
 };
 

@@ -56,8 +56,8 @@ TEST(NewCasePopup, ShowsOnlyWhenEveryConditionHoldsAndOnlyUntilAccepted) {
     };
     for (const Case c :
          {Case{"all hold", 2, true, true, false, true}, Case{"new player", 0, true, true, false, false},
-          Case{"first case recorded at this start", 2, false, true, false, true}, Case{"no age", 2, true, false, false, false},
-          Case{"reward waiting", 2, true, true, true, false}}) {
+          Case{"first case recorded at this start", 2, false, true, false, true},
+          Case{"no age", 2, true, false, false, false}, Case{"reward waiting", 2, true, true, true, false}}) {
         SCOPED_TRACE(c.name);
         CaseWorld world;
         if (c.firstCaseSeen) zv::Prefs::SetInt("ShowFirstCase", 1);

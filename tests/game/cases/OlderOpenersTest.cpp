@@ -48,7 +48,11 @@ TEST_F(OlderOpenersTest, OpenCase2PaysItsPriceOnlyWhenThePlayerCanPay) {
         std::int32_t chestPrice;
         bool typeCase, tyberCase;
         std::int32_t price;
-    } kCases[] = {{0, false, false, 25}, {0, true, false, 50}, {0, true, true, 30}, {0, false, true, 30}, {40, true, true, 40}};
+    } kCases[] = {{0, false, false, 25},
+                  {0, true, false, 50},
+                  {0, true, true, 30},
+                  {0, false, true, 30},
+                  {40, true, true, 40}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.price);
         Restart();
@@ -98,7 +102,7 @@ TEST_F(OlderOpenersTest, OpenCase2ThatCanGiveNoBrawlerPaysGemsAndItsDrawEnds) {
     const struct {
         const char* what;
         std::int32_t authorization;
-        std::int32_t right;  // the range 10 to right
+        std::int32_t right;    // the range 10 to right
         std::int32_t ownedTo;  // slots 10 to ownedTo owned
     } kCases[] = {
         {"an unregistered profile", 0, 19, 9},

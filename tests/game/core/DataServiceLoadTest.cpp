@@ -146,7 +146,8 @@ TEST(DataServiceLegacyBrawlers, StoredFlagsAreFittedAndDamageCopiesNothing) {
          Flags(5, false), "SaveBrawlrs is not a boolean array"},
         // Not Base64 at all: the rest of the profile is still taken over and the profile loads.
         {"damaged Base64", [] { zv::Prefs::SetString("SaveBrawlrs", "AhQ*AAAA"); }, Flags(5, false),
-         "[DataService::LoadFromPreferences] \"SaveBrawlrs\" is damaged, no brawlers taken over; the value stays "
+         "[DataService::LoadFromPreferences] \"SaveBrawlrs\" is damaged, no brawlers taken over; the value "
+         "stays "
          "under its key"},
     };
     for (const Case& c : cases) {
@@ -236,7 +237,8 @@ TEST(DataServiceFile, FileWithoutARecordGivesDefaultsAndStaysUntilTheNextChange)
         world.WriteFile(kProfileFile, text);
         zv::LogCapture log;
         DataService* service = world.LoadedDataService(2);
-        EXPECT_TRUE(log.Contains(zv::LogLevel::Warning, "Save file is empty or invalid. Defaults will be used."));
+        EXPECT_TRUE(
+            log.Contains(zv::LogLevel::Warning, "Save file is empty or invalid. Defaults will be used."));
         EXPECT_EQ(service->BrawlersArray(), Flags(2, false)) << text;
 
         world.PauseAndSettle();  // nothing changed: the file stays, and there is nothing to keep aside

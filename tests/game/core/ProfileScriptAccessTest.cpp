@@ -25,9 +25,10 @@ TEST(ProfileScriptAccess, ReadsAndSetsThroughTheService) {
         const char* name;
         const char* value;
     };
-    for (const Case c : {Case{"Gems", "75"}, Case{"Gems", "10"}, Case{"Coins", "300"}, Case{"NoAdsTickets", "2"},
-                         Case{"TotalNumberOfOpenCases", "4"}, Case{"CurrentBrawler", "-3"}, Case{"Age", "1"},
-                         Case{"BrawlersArray[9]", "true"}, Case{"ViewedAds[2]", "3"}, Case{"Nickname", "Зорб"}}) {
+    for (const Case c :
+         {Case{"Gems", "75"}, Case{"Gems", "10"}, Case{"Coins", "300"}, Case{"NoAdsTickets", "2"},
+          Case{"TotalNumberOfOpenCases", "4"}, Case{"CurrentBrawler", "-3"}, Case{"Age", "1"},
+          Case{"BrawlersArray[9]", "true"}, Case{"ViewedAds[2]", "3"}, Case{"Nickname", "Зорб"}}) {
         EXPECT_EQ(Set(access, c.name, c.value), "ok") << c.name;
         EXPECT_EQ(Get(access, c.name), c.value) << c.name;
     }

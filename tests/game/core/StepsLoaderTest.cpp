@@ -52,9 +52,9 @@ TEST(StepsLoader, RefusesASecondStepOfTheSameClassOrNumber) {
     StepsLoader loader;
     int runs = 0;
     loader.AddStep(std::make_unique<CountingStep>(10, 1, &runs));
-    loader.AddStep(std::make_unique<CountingStep>(3, 1, &runs));  // same class, other number
+    loader.AddStep(std::make_unique<CountingStep>(3, 1, &runs));   // same class, other number
     loader.AddStep(std::make_unique<CountingStep>(10, 1, &runs));  // same class and number
-    loader.AddStep(std::make_unique<OtherStep>(10));                // other class, same number
+    loader.AddStep(std::make_unique<OtherStep>(10));               // other class, same number
     EXPECT_EQ(log.Count("[StepsLoader::AddStep] CountingStep is double"), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[StepsLoader::AddStep] OtherStep is double number"));
     EXPECT_EQ(loader.MaxStepNumber(), 10);
@@ -76,14 +76,16 @@ TEST(StepsLoader, StepThatDoesNotEndItselfIsAnnouncedAndRunAgain) {
     std::vector<std::string> announced;
     loader.StepStarted.Add([&](StepsLoader::Step* s) { announced.push_back(s->Name()); });
     bool finished = false;
-    zv::GameObject::Create("h")->AddComponent<Host>()->StartRoutine([](StepsLoader* l, bool* f) -> zv::Routine {
-        co_await l->Start();
-        *f = true;
-    }(&loader, &finished));
+    zv::GameObject::Create("h")->AddComponent<Host>()->StartRoutine(
+        [](StepsLoader* l, bool* f) -> zv::Routine {
+            co_await l->Start();
+            *f = true;
+        }(&loader, &finished));
     engine.RunFrames(10);
     EXPECT_TRUE(finished);
     EXPECT_EQ(runs, 3);
-    EXPECT_EQ(announced, (std::vector<std::string>{"CountingStep", "CountingStep", "CountingStep", "OtherStep"}));
+    EXPECT_EQ(announced,
+              (std::vector<std::string>{"CountingStep", "CountingStep", "CountingStep", "OtherStep"}));
 }
 
 TEST(StepsLoader, EndStepOnAnEmptyQueueIsLoggedAndChangesNothing) {
@@ -105,7 +107,8 @@ TEST(StepsLoader, FailureReachesTheListenersAndStopsTheQueue) {
     loader.AddStep(std::make_unique<FailingStep>(1));
     loader.AddStep(std::make_unique<CountingStep>(2, 1, &runs));
     std::string failure;
-    loader.StepFailed.Add([&](StepsLoader::Step* s, const std::string& m) { failure = s->Name() + ": " + m; });
+    loader.StepFailed.Add(
+        [&](StepsLoader::Step* s, const std::string& m) { failure = s->Name() + ": " + m; });
     zv::GameObject::Create("h")->AddComponent<Host>()->StartRoutine(loader.Start());
     engine.RunFrames(3);
     EXPECT_EQ(failure, "FailingStep: no network");

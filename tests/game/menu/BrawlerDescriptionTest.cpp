@@ -25,7 +25,8 @@ std::vector<std::shared_ptr<zv::Sprite>> CustomBrawlers(zv::Engine& engine) {
     engine.RunFrames(3);  // started, its (missing) files read
     std::vector<std::shared_ptr<zv::Sprite>> pictures;
     for (size_t i = 0; i < 10; ++i) {
-        pictures.push_back(zv::Sprite::Create(zv::Texture::FromPixels(2, 2, std::vector<std::uint8_t>(16, 255))));
+        pictures.push_back(
+            zv::Sprite::Create(zv::Texture::FromPixels(2, 2, std::vector<std::uint8_t>(16, 255))));
         store->_brawlerSprites[i] = pictures.back();
     }
     return pictures;

@@ -130,9 +130,9 @@ TEST_F(BootChainScenesTest, TheMainSceneWakesItsServicesFirstInOrder) {
     std::vector<std::string> persistent;
     for (const auto& root : engine->Scenes().PersistentScene().RootObjects())
         if (root->name() != "ArtPreparer") persistent.push_back(root->name());
-    EXPECT_EQ(persistent, (std::vector<std::string>{"GameCore", "DataService", "AnalyticsService",
-                                                    "SceneTransitionManager", "CustomBrawlerData",
-                                                    "ReminderToast"}));
+    EXPECT_EQ(persistent,
+              (std::vector<std::string>{"GameCore", "DataService", "AnalyticsService",
+                                        "SceneTransitionManager", "CustomBrawlerData", "ReminderToast"}));
     auto* data = Assets::Scripts::Services::DataService::Instance();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->_brawlersCount, Assets::Scripts::BrawlerCatalogue::Get().Count());

@@ -30,10 +30,10 @@ using Assets::Scripts::Zorb_Jump::PlatformType;
 using Assets::Scripts::Zorb_Jump::Trampoline;
 using Assets::Src::Scripts::Zorb_Jump::CameraFollow;
 using Assets::Src::Scripts::Zorb_Jump::JumpAutopilot;
-using game::test::Sent;
-using game::test::TextOf;
 using Assets::Src::Scripts::Zorb_Jump::Jumper;
 using Assets::Src::Scripts::Zorb_Jump::PlatformSpawner;
+using game::test::Sent;
+using game::test::TextOf;
 
 // The jump scene as the game opens it after the first visit (no help panel), over the services.
 class JumpTest : public game::test::PlayTest {

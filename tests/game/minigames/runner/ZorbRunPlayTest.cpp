@@ -42,7 +42,8 @@ TEST_F(RunnerTest, TenMinutesOfRoadWithoutAGapFromBoundedPoolsAndFairDraws) {
         const std::vector<Run::Road*> roads = Active(controller->RoadPooler());
         // The pieces join end to end and cover the screen.
         for (size_t i = 1; i < roads.size(); ++i)
-            if (std::fabs(roads[i]->LeftBorder->position().x - roads[i - 1]->RightBorder->position().x) > 1e-3f)
+            if (std::fabs(roads[i]->LeftBorder->position().x - roads[i - 1]->RightBorder->position().x) >
+                1e-3f)
                 ++gaps;
         if (roads.empty() || roads.front()->LeftBorder->position().x > -4.5f ||
             roads.back()->RightBorder->position().x < 4.5f)
@@ -169,9 +170,7 @@ TEST_F(RunnerTest, AGemAndACoinOnTheWayGiveOneEachAndPointsGiveNone) {
 }
 
 TEST_F(RunnerTest, TheBestFollowsTheScoreUnlessItWasHigher) {
-    const struct {
-        int before, after;
-    } cases[] = {{0, 5}, {9, 9}};
+    const struct { int before, after; } cases[] = {{0, 5}, {9, 9}};
     for (const auto& c : cases) {
         zv::Prefs::SetInt("MiniGame2BestScore", c.before);
         Open();
