@@ -22,7 +22,10 @@ struct Loop {
 // (exponentially), for the figures of the browser tests.
 double frameCostMs = 0;
 
-EM_JS(void, zv_focus_text_box, (int focus), { Module.zvTextBox(focus != = 0); });
+// The body is JavaScript, which clang-format would break (`!==`).
+// clang-format off
+EM_JS(void, zv_focus_text_box, (int focus), { Module.zvTextBox(focus !== 0); });
+// clang-format on
 
 // While a text field of the game has the focus, the page's hidden text box has it too, so that a
 // phone shows its keyboard; what is typed there comes back through zv_page_text (index.html).
