@@ -22,6 +22,7 @@
 #include "game/minigames/jump/PlatformSpawner.h"
 #include "game/scenes/MiniGameFrameBuilder.h"
 #include "game/scenes/MiniGameScenes.h"
+#include "game/scenes/MiniGameWorld.h"
 #include "game/scenes/ZorbJumpTemplates.h"
 #include "game/scenes/widgets/ScreenKit.h"
 
@@ -73,14 +74,12 @@ Jumper* BuildJumper(zv::Transform* world) {
                                     JumpLayers::Mask(JumpLayers::Enemy) |
                                     JumpLayers::Mask(JumpLayers::Projectile);
 
-    zv::GameObject* look = zv::GameObject::Create("Sprite", object->transform());
     // The figure's feet are 117 of its 256 pixels below its centre: they stand on the box's floor.
-    look->transform()->SetLocalPosition({0.0f, 1.17f * kJumperPictureScale - kJumperSize.y / 2, 0.0f});
-    look->transform()->SetLocalScale({kJumperPictureScale, kJumperPictureScale, 1.0f});
-    auto* renderer = look->AddComponent<zv::SpriteRenderer>();
-    renderer->SetSortingOrder(kJumperOrder);
-    renderer->SetSprite(art::ArtKit::Shared().Figure(9));  // until the current brawler is known
-    jumper->_spriteRenderer = renderer;
+    zv::GameObject* look =
+        playfield::Child(object->transform(), "Sprite",
+                         {0.0f, 1.17f * kJumperPictureScale - kJumperSize.y / 2}, kJumperPictureScale);
+    // Brawler 9 until the current brawler is known.
+    jumper->_spriteRenderer = playfield::Picture(look, art::ArtKit::Shared().Figure(9), kJumperOrder);
 
     zv::AudioSource* audio = nullptr;
     AddAudio(object, audio);

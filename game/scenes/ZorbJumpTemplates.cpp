@@ -14,6 +14,7 @@
 #include "game/minigames/jump/JumpLayers.h"
 #include "game/minigames/jump/Platform.h"
 #include "game/minigames/jump/Trampoline.h"
+#include "game/scenes/MiniGameWorld.h"
 
 #include <memory>
 #include <string>
@@ -47,12 +48,7 @@ zv::GameObject* Dormant(const char* name, zv::Transform* parent, int layer) {
 
 zv::SpriteRenderer* Picture(zv::Transform* parent, const std::string& name,
                             std::shared_ptr<zv::Sprite> sprite, float scale, int order) {
-    zv::GameObject* look = zv::GameObject::Create(name, parent);
-    look->transform()->SetLocalScale({scale, scale, 1.0f});
-    auto* renderer = look->AddComponent<zv::SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetSortingOrder(order);
-    return renderer;
+    return playfield::Picture(playfield::Child(parent, name, {}, scale), std::move(sprite), order);
 }
 
 zv::Rigidbody2D* Body(zv::GameObject* object, zv::RigidbodyType2D type) {

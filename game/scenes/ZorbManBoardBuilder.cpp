@@ -25,6 +25,7 @@
 #include "game/minigames/maze/PowerPellet.h"
 #include "game/minigames/maze/RaycastEyes.h"
 #include "game/minigames/maze/ZorbManPlayer.h"
+#include "game/scenes/MiniGameWorld.h"
 #include "game/scenes/ZorbManSceneParts.h"
 
 namespace game::zorbman {
@@ -63,14 +64,10 @@ zv::GameObject* Place(const char* name, zv::Transform* parent, zv::Vector2 at, i
 // that sizes it must not size the owner's colliders.
 zv::SpriteRenderer* Draw(zv::GameObject* owner, const char* name, std::shared_ptr<zv::Sprite> sprite,
                          float size, int order) {
-    zv::GameObject* o = zv::GameObject::Create(name, owner->transform());
-    o->SetLayer(owner->layer());
-    auto* renderer = o->AddComponent<zv::SpriteRenderer>();
     const float native = static_cast<float>(sprite->width) / sprite->pixelsPerUnit;
-    o->transform()->SetLocalScale({size / native, size / native, 1.0f});
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetSortingOrder(order);
-    return renderer;
+    zv::GameObject* o = playfield::Child(owner->transform(), name, {}, size / native);
+    o->SetLayer(owner->layer());
+    return playfield::Picture(o, std::move(sprite), order);
 }
 
 zv::BoxCollider2D* Box(zv::GameObject* o, zv::Vector2 size, bool trigger) {
