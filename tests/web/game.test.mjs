@@ -165,8 +165,16 @@ describe('a mini-game', () => {
       await game.page.waitForTimeout(1500);  // bouncing in place: frames of play for the figure below
       t.diagnostic(`main thread per frame while playing: ${(await game.frameMs()).toFixed(2)} ms`);
       await game.expect('expect-active Jumper');
-      await game.startMotion({ x: -0.4 * 9.81, y: 0.9 * 9.81, z: 0 });
-      await game.waitFor('expect-inactive Jumper', 30000);  // fallen out of the view: the play is over
+      // Held against the field's edge the character can bounce for ever on a platform that
+      // reaches it (the layout is not seeded here), so the phone is tilted the other way every
+      // few seconds, as a player would, until he falls out of the view and the play is over.
+      let over = false;
+      for (const side of [1, -1, 1, -1, 1, -1]) {
+        await game.startMotion({ x: -0.4 * 9.81 * side, y: 0.9 * 9.81, z: 0 });
+        over = await game.waitFor('expect-inactive Jumper', 8000).then(() => true, () => false);
+        if (over) break;
+      }
+      assert.ok(over, 'the character was still playing after six tilts');
       await game.stopMotion();
       await game.tap('MainMenuButton(true)', 30000);  // the game-over screen's home button
       await game.waitFor('expect-scene SampleScene', 30000);
