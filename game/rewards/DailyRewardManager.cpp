@@ -80,6 +80,11 @@ zv::Routine DailyRewardManager::CheckWhenRecordLoaded() {
         _checking = false;
         co_return;
     }
+    // A new player meets his first free case before any calendar: the check waits for the menu.
+    co_await zv::WaitUntil{[this] {
+        const AllScript* hub = _allScript.Get();
+        return hub == nullptr || !hub->mainMenu || hub->mainMenu->activeInHierarchy();
+    }};
     // An answer that comes after the menu has gone is dropped with the manager.
     zv::StartTask(this, InitializeDailyRewardsAsync());
 }

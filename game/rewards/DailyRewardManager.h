@@ -107,6 +107,6 @@ private:
     void ShowLines();
     void ShowCountdown();
 
-    bool _checking = false;  // a check is waiting for the record or the time
+    bool _checking = false;  // a check is waiting for the record, the menu or the time
     bool _viewing = false;   // the panel was opened to look at
 };

@@ -62,8 +62,8 @@ describe('the page draws the frames the desktop draws', () => {
 describe('a new player', () => {
   // The whole boot chain in the page (start-up screens, loading, the menu scene with the profile
   // made and loaded before it is asked for), then the first start by touch: a nickname typed on the
-  // page's keyboard, today's reward, the first case opened and its prize shown, the age question,
-  // the main menu with the nickname; after a reload the menu comes at once.
+  // page's keyboard, the first case opened and its prize shown, the main menu with the nickname,
+  // today's reward over it, the age question; after a reload the menu comes at once.
   test('enters a nickname, opens the first case and keeps both across a reload', async () => {
     const game = await GamePage.open(session);
     try {
@@ -79,8 +79,6 @@ describe('a new player', () => {
       await game.waitFor('expect-active firstBrawler', 10000);
       await game.expect('expect-profile Nickname Зорбик');
       await game.expect('expect-profile Authorization 2');
-      await game.tap('Day1/ClickButton');  // today's reward: the calendar opens over the first case
-      await game.waitFor('expect-inactive dailyRewardPanel', 10000);
       await game.tap('firstBrawler/Open');
       await game.waitFor('expect-active dropBrawler', 15000);
       await game.expect('expect-text PrizeName Амогус');
@@ -88,6 +86,8 @@ describe('a new player', () => {
       await game.tap('firstBrawler/Open');
       await game.waitFor('expect-active mainMenu', 10000);
       await game.waitFor('expect-text menuNickname Зорбик', 10000);
+      await game.tap('Day1/ClickButton');  // today's reward: the calendar opens over the menu
+      await game.waitFor('expect-inactive dailyRewardPanel', 10000);
       await game.tap('Age(1)');
       await game.waitFor('expect-inactive AgeRestriction', 5000);
       await game.tap('AcceptNotification');  // the news of the new case
