@@ -257,6 +257,7 @@ CaseOddsPanel* BuildCaseOdds(const MenuContext& c, zv::Transform* canvas, OpenNe
     TopCentre(close->gameObject(), kHeight - 190.0f, {440.0f, 150.0f});
     Bind(c, close, panel, kClose);
     dim->gameObject()->SetActive(false);
+    AddHubPopup(c, dim->gameObject());
     return panel;
 }
 

@@ -116,5 +116,7 @@ widgets::Modal HubPopup(const MenuContext& c, zv::Transform* canvas, const widge
                         zv::Vector2 cardSize, const std::string& title);
 // Makes a popup built with the kit one of the hub's, which Esc closes; returns it.
 const widgets::Modal& HubPopup(const MenuContext& c, const widgets::Modal& modal);
+// Makes `root` one of the hub's popups: Esc hides it before any panel, the newest first.
+void AddHubPopup(const MenuContext& c, zv::GameObject* root);
 
 }  // namespace game::menu

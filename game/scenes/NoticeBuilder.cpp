@@ -49,9 +49,13 @@ Modal HubPopup(const MenuContext& c, zv::Transform* canvas, const Name& name, zv
 }
 
 const Modal& HubPopup(const MenuContext& c, const Modal& modal) {
-    // Built later means drawn higher: the newest popup is the topmost.
-    c.hub._popups.insert(c.hub._popups.begin(), modal.root);
+    AddHubPopup(c, modal.root);
     return modal;
+}
+
+void AddHubPopup(const MenuContext& c, zv::GameObject* root) {
+    // Built later means drawn higher: the newest popup is the topmost.
+    c.hub._popups.insert(c.hub._popups.begin(), root);
 }
 
 void BuildNotices(const MenuContext& c, zv::Transform* canvas) {
