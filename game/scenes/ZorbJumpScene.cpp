@@ -21,6 +21,7 @@
 #include "game/minigames/jump/Jumper.h"
 #include "game/minigames/jump/PlatformSpawner.h"
 #include "game/scenes/MiniGameFrameBuilder.h"
+#include "game/scenes/MiniGameHud.h"
 #include "game/scenes/MiniGameScenes.h"
 #include "game/scenes/MiniGameWorld.h"
 #include "game/scenes/ZorbJumpTemplates.h"
@@ -131,22 +132,6 @@ void BuildSpawner(zv::GameObject* camera) {
     camera->AddComponent<JumpAutopilot>()->_spawner = spawner;
 }
 
-// The score and the best score at the top left, the play's gems and coins under them (the pause
-// button is the frame's, at the top right).
-void BuildHud(const MiniGameScene& scene, CameraFollow& follow) {
-    const widgets::ScreenContext& c = scene.screen;
-    zv::Text* score = widgets::Label(c, scene.hud, ZV_FIELD(follow, scoreTextMenu), "СЧЕТ: 0", 72,
-                                     zv::TextAnchor::MiddleLeft);
-    widgets::TopLeft(score->gameObject(), widgets::kMargin, widgets::kMargin, {700.0f, 100.0f});
-    zv::Text* best = widgets::Label(c, scene.hud, ZV_FIELD(follow, bestScoreTextMenu), "Рекорд: 0", 44,
-                                    zv::TextAnchor::MiddleLeft, art::Palette::Yellow);
-    widgets::TopLeft(best->gameObject(), widgets::kMargin, widgets::kMargin + 100.0f, {700.0f, 64.0f});
-    widgets::CounterPill(c, scene.hud, ZV_FIELD(follow, gemsTextMenu), c.art.Gem(), widgets::kMargin + 30.0f,
-                         widgets::kMargin + 190.0f, 200.0f);
-    widgets::CounterPill(c, scene.hud, ZV_FIELD(follow, coinsTextMenu), c.art.Coin(),
-                         widgets::kMargin + 270.0f, widgets::kMargin + 190.0f, 200.0f);
-}
-
 // Clouds at made-up places across the span the backdrop repeats them over, behind everything.
 void BuildBackdrop(const MiniGameScene& scene) {
     zv::GameObject* backdrop = zv::GameObject::Create("Backdrop", scene.world);
@@ -177,7 +162,8 @@ void BuildZorbJumpScene() {
     BuildDeathZone(scene.camera->transform());
     BuildBackdrop(scene);
     BuildJumper(scene.world);
-    BuildHud(scene, *follow);
+    BuildScoreLabels(scene, ZV_FIELD(*follow, scoreTextMenu), ZV_FIELD(*follow, bestScoreTextMenu));
+    BuildCurrencyCounters(scene, ZV_FIELD(*follow, gemsTextMenu), ZV_FIELD(*follow, coinsTextMenu));
 }
 
 }  // namespace game
