@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTween.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 namespace Assets::Scripts::Case {
@@ -21,9 +22,7 @@ Vector3 Flat(float x, float y) {
     return {x, y, 1.0f};
 }
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 template <typename T>
 void Show(const zv::Ref<T>& part, bool shown) {

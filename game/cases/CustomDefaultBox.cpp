@@ -11,6 +11,7 @@
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
 #include "game/core/PreferenceArrays.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 #include <fmt/format.h>
@@ -27,17 +28,11 @@ std::string UrlKey(std::int32_t slot) {
     return "url" + std::to_string(slot);
 }
 
-void SetText(const zv::Ref<zv::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using game::SetText;
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
-void SetInteractable(const zv::Ref<zv::Button>& button, bool on) {
-    if (button && button->interactable() != on) button->SetInteractable(on);
-}
+using game::SetInteractable;
 
 std::string TextOf(const zv::Ref<zv::InputField>& field) {
     return field ? field->text() : std::string();

@@ -10,6 +10,7 @@
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/Prefs.h"
 #include "game/cases/CustomPictureErrors.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 #include <filesystem>
@@ -32,17 +33,11 @@ struct CustomDefaultBox::Look {
 
 namespace {
 
-void SetText(const zv::Ref<zv::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using game::SetText;
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
-void SetInteractable(const zv::Ref<zv::Button>& button, bool on) {
-    if (button && button->interactable() != on) button->SetInteractable(on);
-}
+using game::SetInteractable;
 
 void ClearField(const zv::Ref<zv::InputField>& field) {
     if (field) field->SetText("");

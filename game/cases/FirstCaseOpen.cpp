@@ -3,14 +3,13 @@
 #include "engine/platform/Prefs.h"
 #include "game/cases/AnimationCase.h"
 #include "game/core/GameCore.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 #include "game/core/GameServices.h"
 
 namespace {
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 }  // namespace
 

@@ -39,9 +39,6 @@ public:
 
 protected:
     static void Duck(AllScript* hub, bool ducked);
-    static void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-        if (object) object->SetActive(shown);
-    }
     // "x" and the amount.
     static void ShowAmount(const zv::Ref<zv::Text>& label, std::int32_t amount);
     static void SendEvent(const std::string& name);

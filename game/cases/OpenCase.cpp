@@ -7,10 +7,12 @@
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/core/GameServices.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 namespace Events = Assets::Scripts::Services::AnalyticsEvents;
 using Assets::Scripts::Services::DataService;
+using game::Show;
 
 std::int32_t OpenCase::SpecialBrawler() const {
     if (!orvel) return 51;

@@ -8,11 +8,13 @@
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
 #include "game/core/GameServices.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 namespace Events = Assets::Scripts::Services::AnalyticsEvents;
 using Assets::Scripts::BrawlerRarityType;
 using Assets::Scripts::Services::DataService;
+using game::Show;
 
 namespace {
 

@@ -10,12 +10,14 @@
 #include "game/cases/CustomDefaultBox.h"
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 namespace Events = Assets::Scripts::Services::AnalyticsEvents;
 using Assets::Scripts::Custom::ChooseCustomBrawler;
 using Assets::Scripts::Custom::CustomBrawlerData;
 using Assets::Scripts::Services::DataService;
+using game::Show;
 
 ChooseCustomBrawler* OpenCustomDefaultCase::Chooser() {
     if (!_chooseCustomBrawler && _allScript) _chooseCustomBrawler = _allScript->_chooseCustomBrawler;

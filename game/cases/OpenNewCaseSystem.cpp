@@ -10,6 +10,7 @@
 #include "game/core/CachedStringService.h"
 #include "game/core/DataService.h"
 #include "game/core/GameCore.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 #include "game/core/GameServices.h"
 
@@ -27,9 +28,7 @@ std::string Amount(std::int32_t n) {
     return "x" + Services::CachedStringService::GetCached(n);
 }
 
-void SetText(const zv::Ref<zv::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using game::SetText;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/GameServices.h"
 #include "game/core/PreferenceArrays.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 #include "game/menu/ProfilePrices.h"
 #include "game/menu/PromoCodeList.h"
@@ -29,9 +30,7 @@ constexpr size_t kPassPrizes = 20;
 // The first start's nickname colour, white; stored components above 1 show at full intensity.
 constexpr float kWhiteComponent = 255.0f;
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 void SendEvent(const char* name) {
     if (auto* analytics = game::Analytics("AddNickname")) analytics->SendEventAnalytics(name);

@@ -1,4 +1,5 @@
 // The hub's start-up and its profile texts.
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 #include "engine/core/Application.h"
@@ -27,9 +28,7 @@ using Assets::Scripts::Services::DataService;
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using game::SetText;
 
 }  // namespace
 

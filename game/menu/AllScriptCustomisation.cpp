@@ -1,4 +1,5 @@
 // The hub's profile looks: the nickname colour, the avatar and the menu background, free or bought.
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 #include "engine/core/Log.h"
@@ -41,9 +42,7 @@ bool BuyCustomPicture(AllScript& hub, bool (ICustomDefaultBox::*setUp)(), game::
     return true;
 }
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 bool IsBought(std::int32_t background) {
     return zv::Prefs::GetInt(game::menu::BackgroundBoughtKey(background)) == 1;

@@ -1,5 +1,6 @@
 // The hub's profile settings: the age group (which locks one case for younger players) and the
 // paid nickname change.
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 #include "engine/core/Log.h"
@@ -21,9 +22,7 @@ namespace {
 constexpr std::int32_t kSixteenOrOlder = 1;
 constexpr std::int32_t kYoungerThanSixteen = 2;
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 // Empty, or only spaces, tabs and line breaks.
 bool IsBlank(const std::string& text) {

@@ -1,5 +1,6 @@
 // The hub's promo codes: a code from the list pays 50 gems once per device, whatever its letter
 // case; the special code, typed exactly, pays 950 more. The payment is saved at once.
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 #include "engine/core/Log.h"
@@ -20,9 +21,7 @@ constexpr const char* kSpecialCode = "@plumbago";
 constexpr std::int32_t kSpecialCodeBonus = 950;
 constexpr const char* kPaidNotice = "50 гемов";
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 // What was typed without the spaces around it: a code pasted with a trailing space still counts.
 std::string_view Trimmed(std::string_view text) {

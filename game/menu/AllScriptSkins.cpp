@@ -1,4 +1,5 @@
 // The hub's skins: buying them in the skin shop and putting one on from a brawler's description.
+#include "game/core/SceneRefs.h"
 #include "game/menu/AllScript.h"
 
 #include "engine/core/Log.h"
@@ -13,9 +14,7 @@ using game::menu::Currency;
 
 namespace {
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 bool IsBought(const SkinOffer& offer) {
     return zv::Prefs::GetInt(offer.key) == 1;

@@ -1,3 +1,4 @@
+#include "game/core/SceneRefs.h"
 #include "game/rewards/DailyRewardButton.h"
 
 #include "engine/core/Transform.h"
@@ -11,13 +12,9 @@
 namespace Assets::Scripts::DailyRewards {
 namespace {
 
-void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using game::SetText;
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";

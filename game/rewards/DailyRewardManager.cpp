@@ -1,3 +1,4 @@
+#include "game/core/SceneRefs.h"
 #include "game/rewards/DailyRewardManager.h"
 
 #include "engine/core/Clock.h"
@@ -40,9 +41,7 @@ void SendEvent(const std::string& name) {
     if (auto* analytics = game::Analytics("DailyRewardManager")) analytics->SendEventAnalytics(name);
 }
 
-void SetText(const zv::Ref<zv::Text>& text, const std::string& value) {
-    if (text && text->text() != value) text->SetText(value);
-}
+using game::SetText;
 
 }  // namespace
 

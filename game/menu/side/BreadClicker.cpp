@@ -1,3 +1,4 @@
+#include "game/core/SceneRefs.h"
 #include "game/menu/side/BreadClicker.h"
 
 #include "engine/platform/Prefs.h"
@@ -33,9 +34,7 @@ constexpr BreadClicker::Step kSteps[] = {
     {65, Effect::StartOver, "Это было последнее оригинальное сообщение, дальше они будут повторяться."},
 };
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "game/core/SceneRefs.h"
 #include "game/menu/side/JokeBox.h"
 
 #include "engine/core/Log.h"
@@ -15,9 +16,7 @@ using Assets::Scripts::Services::DataService;
 
 namespace {
 
-void Show(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The death menu's life in the scene: music, the first-play help, pause, the end of a play and
 // the panels it opens, and the keyboard.
+#include "game/core/SceneRefs.h"
 #include "game/minigames/frame/DeathMenuController.h"
 
 #include "engine/audio/AudioSource.h"
@@ -26,6 +27,7 @@ namespace Assets::Scripts::Games {
 namespace {
 
 namespace Events = Services::AnalyticsEvents;
+using game::Show;
 
 bool IsShown(const zv::Ref<zv::GameObject>& object) {
     return object && object->activeInHierarchy();
@@ -49,10 +51,6 @@ bool IsMusicOn() {
 }
 
 }  // namespace
-
-void DeathMenuController::SetShown(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 std::int32_t DeathMenuController::Saturate(std::int64_t value) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -103,8 +101,8 @@ void DeathMenuController::ApplyFirstPlayRule() {
     if (_isFirstPlay) zv::Prefs::SetInt(key, 1);
     zv::Time::SetTimeScale(_isFirstPlay ? 0.0f : 1.0f);
     TogglePauseButton(!_isFirstPlay);
-    SetShown(_miniGameCanvasScore, !_isFirstPlay);
-    SetShown(_infoPanel, _isFirstPlay);
+    Show(_miniGameCanvasScore, !_isFirstPlay);
+    Show(_infoPanel, _isFirstPlay);
 }
 
 void DeathMenuController::CheckLabelArrays() const {
@@ -164,7 +162,7 @@ std::int32_t DeathMenuController::AddCoins(std::int32_t coins) {
 }
 
 void DeathMenuController::TogglePauseButton(bool isOn) {
-    SetShown(_pauseButton, isOn);
+    Show(_pauseButton, isOn);
 }
 
 void DeathMenuController::PlayClick() {
@@ -173,22 +171,22 @@ void DeathMenuController::PlayClick() {
 
 void DeathMenuController::CloseInfoMenu() {
     PlayClick();
-    SetShown(_miniGameCanvasScore, true);
-    SetShown(_infoPanel, false);
+    Show(_miniGameCanvasScore, true);
+    Show(_infoPanel, false);
     zv::Time::SetTimeScale(1.0f);
     TogglePauseButton(true);
 }
 
 void DeathMenuController::CloseWindows() {
-    SetShown(_deathMenuReward, false);
-    SetShown(_deathMenuDefault, false);
+    Show(_deathMenuReward, false);
+    Show(_deathMenuDefault, false);
 }
 
 void DeathMenuController::PauseButtonOn() {
     PlayClick();
-    SetShown(_pauseMenu, true);
+    Show(_pauseMenu, true);
     if (_backgroundMusicAudioSource) _backgroundMusicAudioSource->Pause();
-    SetShown(_miniGameCanvasScore, false);
+    Show(_miniGameCanvasScore, false);
     TogglePauseButton(false);
     zv::Time::SetTimeScale(0.0f);
 }
@@ -196,23 +194,23 @@ void DeathMenuController::PauseButtonOn() {
 void DeathMenuController::PauseMenuContinueGame() {
     PlayClick();
     if (_backgroundMusicAudioSource) _backgroundMusicAudioSource->UnPause();
-    SetShown(_pauseMenu, false);
+    Show(_pauseMenu, false);
     TogglePauseButton(true);
     zv::Time::SetTimeScale(1.0f);
-    SetShown(_miniGameCanvasScore, true);
+    Show(_miniGameCanvasScore, true);
 }
 
 void DeathMenuController::ToggleDeathMenu() {
     TogglePauseButton(false);
     if (!IsPong()) {
-        SetShown(_deathMenuReward, true);
+        Show(_deathMenuReward, true);
     } else {
         if (_isButtonsToggled) ToggleButtons();
         if (_isRewardApply) {
-            SetShown(_deathMenuDefault, true);
+            Show(_deathMenuDefault, true);
             ToggleButtons();
         } else {
-            SetShown(_deathMenuReward, true);
+            Show(_deathMenuReward, true);
         }
     }
     ShowCurrencyInfo();
@@ -222,16 +220,16 @@ void DeathMenuController::ToggleDeathMenu() {
 
 void DeathMenuController::ToggleButtons() {
     if (!IsPong()) {
-        SetShown(_mainMenuButtonDeathMenu, true);
-        SetShown(_restartButtonDeathMenu, true);
+        Show(_mainMenuButtonDeathMenu, true);
+        Show(_restartButtonDeathMenu, true);
         return;
     }
     _isButtonsToggled = true;
-    SetShown(_mainMenuButtonDeathMenu, true);
-    SetShown(_restartButtonDeathMenu, IsGameOver);
-    SetShown(_legacyDeathMenuRestartButton, IsGameOver);
-    SetShown(_deathMenuContinueButton, !IsGameOver);
-    SetShown(_legacyDeathMenuContinueButton, !IsGameOver);
+    Show(_mainMenuButtonDeathMenu, true);
+    Show(_restartButtonDeathMenu, IsGameOver);
+    Show(_legacyDeathMenuRestartButton, IsGameOver);
+    Show(_deathMenuContinueButton, !IsGameOver);
+    Show(_legacyDeathMenuContinueButton, !IsGameOver);
 }
 
 void DeathMenuController::ShowCurrencyInfo() {
@@ -296,8 +294,8 @@ void DeathMenuController::ForceGameOver() {
         return;
     }
     zv::Log::Info("[DeathMenuController::ForceGameOver] Ending the play");
-    SetShown(_infoPanel, false);
-    SetShown(_pauseMenu, false);
+    Show(_infoPanel, false);
+    Show(_pauseMenu, false);
     if (_backgroundMusicAudioSource) _backgroundMusicAudioSource->UnPause();
     zv::Time::SetTimeScale(1.0f);
     if (_gameOverOwner && _gameOver) {
@@ -307,17 +305,17 @@ void DeathMenuController::ForceGameOver() {
     }
     // Without a game to ask, the play is lost (for pong too: the computer has won).
     if (IsPong()) IsGameOver = true;
-    SetShown(_miniGameCanvasScore, false);
+    Show(_miniGameCanvasScore, false);
     EndPlay();
 }
 
 void DeathMenuController::ContinuePlay() {
     PlayClick();
     CloseWindows();
-    SetShown(_buyCouponsWindow, false);
+    Show(_buyCouponsWindow, false);
     _isPlayOver = false;
     TogglePauseButton(true);
-    SetShown(_miniGameCanvasScore, true);
+    Show(_miniGameCanvasScore, true);
     if (_backgroundMusicAudioSource) _backgroundMusicAudioSource->SetVolume(kMusicVolume);
     zv::Time::SetTimeScale(1.0f);
 }

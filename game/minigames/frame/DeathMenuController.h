@@ -150,7 +150,6 @@ private:
     void HandleKeys();
     void RegisterDebugSwitches();
     bool IsPong() const { return _miniGameType == MiniGameType::ZorbPong; }
-    static void SetShown(const zv::Ref<zv::GameObject>& object, bool shown);
     // A pending value held within 32 bits (the products and sums are taken in 64).
     static std::int32_t Saturate(std::int64_t value);
 

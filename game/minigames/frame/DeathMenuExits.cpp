@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
+#include "game/core/SceneRefs.h"
 #include "game/core/SceneTransitionManager.h"
 #include "game/minigames/frame/DeathMenuController.h"
 
@@ -14,6 +15,7 @@
 
 namespace Assets::Scripts::Games {
 
+using game::Show;
 using Services::DataService;
 
 bool DeathMenuController::BeginLeaving(const char* operation) {
@@ -53,11 +55,11 @@ void DeathMenuController::MainMenuButton(bool isLevelDone) {
     _isLoadMainMenu = true;
     PlayClick();
     if (isLevelDone) Credit("MainMenuButton");
-    SetShown(_deathMenuReward, false);
-    SetShown(_deathMenuDefault, false);
-    SetShown(_pauseMenu, false);
-    SetShown(_buyCouponsWindow, false);
-    SetShown(_loadingScreen, true);
+    Show(_deathMenuReward, false);
+    Show(_deathMenuDefault, false);
+    Show(_pauseMenu, false);
+    Show(_buyCouponsWindow, false);
+    Show(_loadingScreen, true);
     zv::Time::SetTimeScale(1.0f);
     Leave(kMainScene);
 }

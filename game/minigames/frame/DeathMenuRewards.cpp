@@ -7,11 +7,13 @@
 #include "game/advertising/AdvertisingViewer.h"
 #include "game/core/DataService.h"
 #include "game/core/GameServices.h"
+#include "game/core/SceneRefs.h"
 #include "game/minigames/frame/DeathMenuController.h"
 #include "game/minigames/frame/Roulette.h"
 
 namespace Assets::Scripts::Games {
 
+using game::Show;
 using Services::DataService;
 
 bool DeathMenuController::CanMultiply(const char* operation) const {
@@ -75,8 +77,8 @@ void DeathMenuController::OnRewardEarned() {
             "[DeathMenuController::ShowReward] The reward came after the earnings were settled: dropped");
         return;
     }
-    SetShown(_deathMenuReward, false);
-    SetShown(_deathMenuDefault, true);
+    Show(_deathMenuReward, false);
+    Show(_deathMenuDefault, true);
     MultiplyCurrency();
 }
 
@@ -89,23 +91,23 @@ void DeathMenuController::ApplyTicket() {
     if (_isLeaving) return;
     DataService* data = game::Profile("DeathMenuController::UseTicketReward");
     if (data == nullptr || data->NoAdsTickets() <= 0) {
-        SetShown(_buyCouponsWindow, true);
-        SetShown(_deathMenuReward, false);
+        Show(_buyCouponsWindow, true);
+        Show(_deathMenuReward, false);
         return;
     }
     MultiplyCurrency();
     data->RemoveNoAdsTickets(1);
     data->SaveNow();
-    SetShown(_deathMenuReward, false);
-    SetShown(_deathMenuDefault, true);
+    Show(_deathMenuReward, false);
+    Show(_deathMenuDefault, true);
 }
 
 // The way back from the ticket offer: the reward panel again, where the player may still watch an
 // advertisement, go home or play again.
 void DeathMenuController::CloseBuyCouponsWindow() {
     PlayClick();
-    SetShown(_buyCouponsWindow, false);
-    SetShown(_deathMenuReward, true);
+    Show(_buyCouponsWindow, false);
+    Show(_deathMenuReward, true);
     ShowTickets();
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/SceneRefs.h"
 #include "game/minigames/jump/CameraFollow.h"
 
 #include "engine/audio/AudioSource.h"
@@ -17,9 +18,7 @@ namespace Assets::Src::Scripts::Zorb_Jump {
 
 namespace {
 
-void SetText(const zv::Ref<zv::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using game::SetText;
 
 }  // namespace
 

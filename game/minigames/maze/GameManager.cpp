@@ -1,3 +1,4 @@
+#include "game/core/SceneRefs.h"
 #include "game/minigames/maze/GameManager.h"
 
 #include "engine/audio/AudioSource.h"
@@ -21,9 +22,7 @@ zv::Ref<GameManager> GameManager::instance_;
 
 namespace {
 
-void Show(const zv::Ref<zv::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using game::SetText;
 
 // The profile's registration state: 2 once the nickname is entered.
 std::int32_t Authorization() {
@@ -44,9 +43,9 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     NewGame();
-    Show(bestScoreText, "Рекорд: " + std::to_string(zv::Prefs::GetInt(kBestScoreKey)));
+    SetText(bestScoreText, "Рекорд: " + std::to_string(zv::Prefs::GetInt(kBestScoreKey)));
     zv::Prefs::SetInt(kScoreKey, 0);
-    Show(scoreText, "СЧЕТ: 0");
+    SetText(scoreText, "СЧЕТ: 0");
 }
 
 void GameManager::NewGame() {
@@ -75,13 +74,13 @@ void GameManager::SetScore(std::int32_t s) {
             zv::Prefs::SetInt(kScoreKey, s);
             if (s >= zv::Prefs::GetInt(kBestScoreKey)) zv::Prefs::SetInt(kBestScoreKey, s);
             score = s;
-            Show(bestScoreText, "Рекорд: " + std::to_string(zv::Prefs::GetInt(kBestScoreKey)));
-            Show(scoreText, "СЧЕТ: " + std::to_string(s));
+            SetText(bestScoreText, "Рекорд: " + std::to_string(zv::Prefs::GetInt(kBestScoreKey)));
+            SetText(scoreText, "СЧЕТ: " + std::to_string(s));
             break;
         }
         case 1:
             score = s;
-            Show(scoreText, "СЧЕТ: " + std::to_string(s));
+            SetText(scoreText, "СЧЕТ: " + std::to_string(s));
             break;
         default:
             break;
@@ -93,14 +92,14 @@ void GameManager::SetScore(std::int32_t s) {
 void GameManager::AwardGem() {
     const std::int32_t gems = zv::Prefs::GetInt(kGemsKey) + 1;
     zv::Prefs::SetInt(kGemsKey, gems);
-    Show(gemsText, std::to_string(gems));
+    SetText(gemsText, std::to_string(gems));
     if (_deathMenuController) _deathMenuController->AddGems(1);
     Play(_sounds.gem);
 }
 
 void GameManager::SetLives(std::int32_t n) {
     lives = n;
-    Show(livesText, std::to_string(n));
+    SetText(livesText, std::to_string(n));
 }
 
 void GameManager::PelletEaten(Pellet* pellet) {

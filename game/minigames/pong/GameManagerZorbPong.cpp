@@ -1,3 +1,4 @@
+#include "game/core/SceneRefs.h"
 #include "game/minigames/pong/GameManagerZorbPong.h"
 
 #include "engine/core/GameObject.h"
@@ -13,9 +14,7 @@
 
 #include <string>
 
-void GameManagerZorbPong::SetShown(const zv::Ref<zv::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using game::Show;
 
 void GameManagerZorbPong::Start() {
     if (!_deathMenuController || !ball || !playerPaddle || !computerPaddle) {
@@ -50,8 +49,8 @@ void GameManagerZorbPong::NewGame() {
 }
 
 void GameManagerZorbPong::StartRound() {
-    SetShown(ball_obj, true);
-    SetShown(canvasScore, true);
+    Show(ball_obj, true);
+    Show(canvasScore, true);
     if (playerPaddle) playerPaddle->ResetPosition();
     if (computerPaddle) computerPaddle->ResetPosition();
     if (ball) {
@@ -97,8 +96,8 @@ void GameManagerZorbPong::SetComputerScore(std::int32_t score) {
 }
 
 void GameManagerZorbPong::GameOver(bool isLose) {
-    SetShown(ball_obj, false);
-    SetShown(canvasScore, false);
+    Show(ball_obj, false);
+    Show(canvasScore, false);
     _deathMenuController->EndPlay(!isLose);
 }
 

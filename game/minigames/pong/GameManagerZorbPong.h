@@ -62,7 +62,4 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-
-private:
-    static void SetShown(const zv::Ref<zv::GameObject>& object, bool shown);
 };
